@@ -1,0 +1,17 @@
+#include "engine/store/PrefTransaction.h"
+
+namespace engine {
+
+PrefTransaction::PrefTransaction(PrefStore& store) : store(store) { store.BeginTransaction(); }
+
+PrefTransaction::~PrefTransaction() {
+    if (open) store.Rollback();
+}
+
+bool PrefTransaction::Commit() {
+    if (!open) return false;
+    open = false;
+    return store.Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/store/PrefStore.h"
+
+namespace engine {
+
+// Writes that stand or fall together: they are kept when Commit() is called and rolled back when
+// the transaction ends without it (an early return, an error path).
+//     PrefTransaction trip;
+//     prefs.SetInt("IsStealingAtRoom_2", 1); prefs.SetInt("ItemAtRoom_2", 14);
+//     trip.Commit();
+class PrefTransaction {
+public:
+    explicit PrefTransaction(PrefStore& store = Prefs());
+    ~PrefTransaction();
+    PrefTransaction(const PrefTransaction&) = delete;
+    PrefTransaction& operator=(const PrefTransaction&) = delete;
+
+    // True when the writes stand (see PrefStore::Commit). A second call does nothing.
+    bool Commit();
+
+private:
+    PrefStore& store;
+    bool open = true;
+};
+
+}  // namespace engine
