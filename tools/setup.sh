@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
   fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libnotify-bin
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libnotify-bin libglib2.0-bin
 )
 
 missing=()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/platform/WebRequests.h"
+
+namespace engine {
+
+// Web requests over libcurl: one worker thread drives every transfer through a curl multi handle,
+// so the frame never waits on the network. Only http and https are spoken, redirects included.
+class CurlWebRequests final : public WebRequests {
+public:
+    explicit CurlWebRequests(std::string serverBaseUrl, WebLimits limits = {});
+    ~CurlWebRequests() override;
+
+protected:
+    void Start(const WebRequest& request) override;
+
+private:
+    struct Transfer;
+    void Run();
+    void Begin(std::unique_ptr<Transfer> transfer);
+    void End(Transfer& transfer, int result);
+
+    CURLM* multi = nullptr;
+    std::mutex queueMutex;
+    std::vector<WebRequest> queued;  // handed from the main thread to the worker
+    bool stopping = false;
+    std::map<CURL*, std::unique_ptr<Transfer>> running;  // worker only, by easy handle
+    std::thread worker;
+};
+
+}  // namespace engine
