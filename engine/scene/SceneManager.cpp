@@ -44,7 +44,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex, LoadScen
         load->isDone = true;
         return load;
     }
-    pending.push_back({load, entry, mode, nullptr, false});
+    pending.push_back({load, *entry, mode, nullptr, false});
     return load;
 }
 
@@ -64,7 +64,7 @@ void SceneManager::AdvanceLoads() {
         Pending& p = pending[i];
         if (!p.built) {
             p.built = true;
-            p.scene = Build(*p.entry);
+            p.scene = Build(p.entry);
             if (!p.scene) {
                 p.load->failed = true;
                 p.load->isDone = true;

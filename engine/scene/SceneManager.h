@@ -66,7 +66,7 @@ private:
     };
     struct Pending {
         std::shared_ptr<SceneLoad> load;
-        const Entry* entry;
+        Entry entry;  // a copy: registering more scenes may move the list
         LoadSceneMode mode;
         std::unique_ptr<Scene> scene;
         bool built = false;
