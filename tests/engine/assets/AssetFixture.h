@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace assets_test {
@@ -117,11 +116,6 @@ public:
 class AssetTest : public ::testing::Test {
 protected:
     AssetTest() {
-        static std::atomic<int> counter{0};
-        root = std::filesystem::temp_directory_path() /
-               ("mirth-assets-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         engine::Resources::SetRoots({root});
         engine::Resources::RegisterType<Note>({".txt"}, [](const engine::ResourceFile& file) {
             auto text = file.ReadText();
@@ -135,8 +129,6 @@ protected:
     }
     ~AssetTest() override {
         engine::StaticState::ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     // Writes a resource file; returns its full path as messages name it.
@@ -147,7 +139,8 @@ protected:
         return file.string();
     }
 
-    std::filesystem::path root;
+    test::TempFolder folder;
+    std::filesystem::path root = folder.Path();
     test::TestWorld t;
 };
 

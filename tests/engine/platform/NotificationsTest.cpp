@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScopedEnv.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/FakeNotifications.h"

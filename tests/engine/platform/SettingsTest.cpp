@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScopedEnv.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserFolders.h"
 #include "engine/util/Log.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/FakeShareSheet.h"
 #include "engine/util/Log.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/store/MemoryPrefStore.h"
 #include "engine/store/PrefTransaction.h"
 #include "engine/store/SqlitePrefStore.h"
@@ -26,9 +26,9 @@ struct MemoryStore {
 };
 
 struct SqliteStore {
-    TempFolder folder;
+    test::TempFolder folder;
     std::unique_ptr<PrefStore> store = Open();
-    std::unique_ptr<PrefStore> Open() { return engine::SqlitePrefStore::OpenInFolder(folder.path); }
+    std::unique_ptr<PrefStore> Open() { return engine::SqlitePrefStore::OpenInFolder(folder.Path()); }
     void Reopen() {
         store.reset();
         store = Open();

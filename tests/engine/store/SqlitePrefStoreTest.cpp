@@ -11,7 +11,7 @@
 #include <ostream>
 #include <random>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/store/PrefTransaction.h"
 #include "engine/store/SqlitePrefStore.h"
 #include "engine/util/Log.h"
@@ -67,8 +67,8 @@ bool ReadReport(int fd, std::int32_t& value) {
 }
 
 TEST(SqlitePrefStoreDurability, EveryReturnedWriteSurvivesAKillAtARandomMoment) {
-    TempFolder folder;
-    const fs::path file = folder.path / SqlitePrefStore::FileName;
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / SqlitePrefStore::FileName;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -146,7 +146,7 @@ protected:
     }
     // The moved-aside main file: "prefs.sqlite3.corrupt-<time>".
     fs::path Moved() const {
-        for (const auto& entry : fs::directory_iterator(folder.path)) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("prefs.sqlite3.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
                 return entry.path();
@@ -159,8 +159,8 @@ protected:
                Moved().string() + "\"";
     }
 
-    TempFolder folder;
-    fs::path file = folder.path / SqlitePrefStore::FileName;
+    test::TempFolder folder;
+    fs::path file = folder.Path() / SqlitePrefStore::FileName;
     fs::path backup = SqlitePrefStore::BackupOf(file);
 };
 
@@ -231,9 +231,9 @@ TEST_F(SqlitePrefStoreDamage, DamagedPagesFailTheCheckAndTheBackupIsRestored) {
 }
 
 TEST(SqlitePrefStoreOpen, AStoreThatCannotBeCreatedRunsInMemory) {
-    TempFolder folder;
-    std::ofstream(folder.path / "a-file") << "not a folder";
-    const fs::path blocked = folder.path / "a-file" / "user";
+    test::TempFolder folder;
+    std::ofstream(folder.Path() / "a-file") << "not a folder";
+    const fs::path blocked = folder.Path() / "a-file" / "user";
     LogCapture log;
     auto store = SqlitePrefStore::OpenInFolder(blocked);
     EXPECT_TRUE(log.Contains("Preference store \"" + (blocked / "prefs.sqlite3").string() +
@@ -244,8 +244,8 @@ TEST(SqlitePrefStoreOpen, AStoreThatCannotBeCreatedRunsInMemory) {
 }
 
 TEST(SqlitePrefStoreOpen, ALockedFileIsLeftAsItIsWhileTheRunKeepsItsPrefsInMemory) {
-    TempFolder folder;
-    const fs::path file = folder.path / SqlitePrefStore::FileName;
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / SqlitePrefStore::FileName;
     { SqlitePrefStore(file).SetInt("gold", 120); }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -262,13 +262,13 @@ TEST(SqlitePrefStoreOpen, ALockedFileIsLeftAsItIsWhileTheRunKeepsItsPrefsInMemor
         store.SetInt("gold", 0);
     }
     sqlite3_close(other);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2) << "nothing moved aside";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2) << "nothing moved aside";
     EXPECT_EQ(SqlitePrefStore(file).GetInt("gold"), 120);
 }
 
 TEST(SqlitePrefStoreOpen, TheStoreLivesInTheGivenFolder) {
-    TempFolder folder;
-    const fs::path userdir = folder.path / "user" / "dir";
+    test::TempFolder folder;
+    const fs::path userdir = folder.Path() / "user" / "dir";
     {
         auto store = SqlitePrefStore::OpenInFolder(userdir);
         store->SetInt("gold", 120);

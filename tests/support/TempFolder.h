@@ -11,7 +11,7 @@ namespace test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mirth-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "mirthhoofs-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;
     }
     ~TempFolder() {

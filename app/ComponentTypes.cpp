@@ -1,0 +1,27 @@
+#include "app/ComponentTypes.h"
+
+#include "core/localisation/LocalisationRegistration.h"
+#include "core/save/SaveRegistration.h"
+#include "core/sound/SoundRegistration.h"
+#include "engine/anim/AnimRegistration.h"
+#include "engine/anim/LayerProperties.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/fx/FxRegistration.h"
+#include "engine/ui/UiRegistration.h"
+#include "rooms/RoomRegistration.h"
+
+namespace app {
+
+void RegisterComponentTypes() {
+    engine::RegisterPresentation();
+    engine::RegisterAnimComponents();
+    engine::RegisterLayerProperties();
+    engine::RegisterAudioComponents();
+    engine::RegisterFxComponents();
+    RegisterSaveComponents();
+    RegisterLocalisationAssets();
+    RegisterSoundComponents();
+    RegisterRoomComponents();
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/PlatformServices.h"
+
+#include <memory>
+
+#include "engine/platform/CurlWebRequests.h"
+#include "engine/platform/DesktopNotifications.h"
+#include "engine/platform/DesktopShareSheet.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FakeBrowser.h"
+#include "engine/platform/FakeNotifications.h"
+#include "engine/platform/FakeShareSheet.h"
+#include "engine/platform/HeadlessAdPresenter.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/ScreenOrientation.h"
+#include "engine/platform/SdlBrowser.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UserFolders.h"
+#include "engine/scene/World.h"
+#include "engine/store/DeviceClock.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "engine/time/Time.h"
+#include "engine/util/Services.h"
+
+namespace app {
+
+void InstallPlatformServices(const std::filesystem::path& userDir, bool headless) {
+    using engine::Services;
+    auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(engine::Settings::FilePath(userDir)));
+    Services::Install<engine::Settings>(settings);
+    Services::Install<engine::WebRequests>(std::make_shared<engine::CurlWebRequests>(settings->serverBaseUrl));
+    Services::Install<engine::ScreenOrientation>(std::make_shared<engine::ScreenOrientation>());
+    Services::Install<engine::Device>(std::make_shared<engine::Device>(settings->appStore));
+    Services::Install<engine::IAdNetwork>(
+        std::make_shared<engine::LocalAdNetwork>(std::make_shared<engine::HeadlessAdPresenter>()));
+    if (headless) {
+        Services::Install<engine::Browser>(std::make_shared<engine::FakeBrowser>());
+        Services::Install<engine::Notifications>(std::make_shared<engine::FakeNotifications>());
+        Services::Install<engine::ShareSheet>(std::make_shared<engine::FakeShareSheet>());
+        return;
+    }
+    const auto dataFolder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder() : userDir;
+    Services::Install<engine::Browser>(std::make_shared<engine::SdlBrowser>());
+    Services::Install<engine::Notifications>(
+        std::make_shared<engine::DesktopNotifications>(dataFolder, nullptr, MIRTH_NOTIFIER_PROGRAM));
+    Services::Install<engine::ShareSheet>(
+        std::make_shared<engine::DesktopShareSheet>(engine::UserFolders::Pictures() / "Mirthhoofs"));
+}
+
+std::vector<engine::Connection> PollPlatformServices(engine::World& world) {
+    std::vector<engine::Connection> connections;
+    connections.push_back(world.stages.input.Connect([] {
+        using engine::Services;
+        if (auto* web = Services::Get<engine::WebRequests>()) web->Poll();
+        if (auto* share = Services::Get<engine::ShareSheet>()) share->Poll();
+        if (auto* notifications = Services::Get<engine::Notifications>()) notifications->Update(engine::DeviceTime().Now());
+        if (auto* ads = Services::Get<engine::IAdNetwork>()) ads->Update(engine::Time::unscaledDeltaTime());
+    }));
+    return connections;
+}
+
+void HandOverPlatformServices() {
+    auto* notifications = engine::Services::Get<engine::Notifications>();
+    if (auto* desktop = dynamic_cast<engine::DesktopNotifications*>(notifications)) desktop->HandOverToHelper();
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/Program.h"
+
+#include <iostream>
+
+#include "app/ComponentTypes.h"
+#include "app/FrameLoop.h"
+#include "app/HeadlessDisplay.h"
+#include "app/PlatformServices.h"
+#include "app/RealServices.h"
+#include "app/SceneList.h"
+#include "app/Script.h"
+#include "app/ScriptHooks.h"
+#include "app/ScriptRunner.h"
+#include "engine/scene/RunOptions.h"
+#include "engine/scene/World.h"
+#include "engine/store/TrustedClock.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+#include "engine/util/Services.h"
+
+namespace app {
+
+ExitStatus RunProgram(const AppOptions& options) {
+    Script script;
+    if (!options.script.empty()) {
+        script = Script::Load(options.script);  // a bad line stops the run before anything starts
+        if (!script.ok()) {
+            engine::Log::Error(script.error);
+            return kExitBadInput;
+        }
+    }
+    // Every run is headless until the window comes.
+    if (!options.headless) engine::Log::Warning("No window is available in this build; running headless.");
+    const bool headless = true;
+    engine::RunOptions::Set({.dev = options.dev, .headless = headless, .userDir = options.userDir});
+    if (options.seed) engine::Random::Seed(*options.seed);
+    InstallRealServices(options.userDir, headless);
+    InstallPlatformServices(options.userDir, headless);
+    RegisterComponentTypes();
+
+    ExitStatus status = kExitSuccess;
+    {
+        engine::World world;
+        auto platformPolls = PollPlatformServices(world);
+        SceneList::Register(world.scenes());
+        if (!world.scenes().LoadScene(SceneList::kSplash)) status = kExitFailed;
+        HeadlessDisplay display;
+        FrameLoop loop(world, display);
+        if (options.frames) loop.LimitFrames(*options.frames);
+        if (status == kExitSuccess && !script.commands.empty()) status = ScriptRunner(loop, std::cout).Run(script);
+        if (status == kExitSuccess) {
+            while (loop.Step()) {
+            }
+        }
+        if (status == kExitSuccess && !options.screenshot.empty()) {
+            if (auto error = ScriptHooks::Screenshot(options.screenshot.string())) {
+                engine::Log::Error("--screenshot " + options.screenshot.string() + ": " + *error);
+                status = kExitFailed;
+            }
+        }
+        world.Quit();
+        engine::TrustedTime().Save();
+        HandOverPlatformServices();
+    }
+    engine::Services::RemoveAll();  // closes the store
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include "app/ScriptHooks.h"
+
+#include <utility>
+
+namespace app {
+namespace {
+
+struct Handlers {
+    ScriptHooks::Handler tap, key, screenshot;
+};
+
+Handlers& Installed() {
+    static Handlers handlers;
+    return handlers;
+}
+
+ScriptHooks::Result Call(const ScriptHooks::Handler& handler, const std::string& argument, const char* missing) {
+    if (!handler) return std::string(missing);
+    return handler(argument);
+}
+
+}  // namespace
+
+void ScriptHooks::InstallTap(Handler handler) { Installed().tap = std::move(handler); }
+void ScriptHooks::InstallKey(Handler handler) { Installed().key = std::move(handler); }
+void ScriptHooks::InstallScreenshot(Handler handler) { Installed().screenshot = std::move(handler); }
+void ScriptHooks::Clear() { Installed() = {}; }
+
+ScriptHooks::Result ScriptHooks::Tap(const std::string& name) {
+    return Call(Installed().tap, name, "no pointer input in this build: the interface layer is not there yet");
+}
+
+ScriptHooks::Result ScriptHooks::Key(const std::string& name) {
+    return Call(Installed().key, name, "no key input in this build: the input layer is not there yet");
+}
+
+ScriptHooks::Result ScriptHooks::Screenshot(const std::string& file) {
+    return Call(Installed().screenshot, file, "no screenshots in this build: nothing renders yet");
+}
+
+}  // namespace app

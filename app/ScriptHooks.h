@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Taps, keys and screenshots for scripts and tests. They need the presentation layer, which
+// installs the handlers when it starts; until then each answers with an error saying so.
+class ScriptHooks {
+public:
+    // Nothing when it was done, else what went wrong.
+    using Result = std::optional<std::string>;
+    // The argument: an object's or element's name, a key's name (escape, space, a..z), a file.
+    using Handler = std::function<Result(const std::string& argument)>;
+
+    static void InstallTap(Handler handler);
+    static void InstallKey(Handler handler);
+    static void InstallScreenshot(Handler handler);
+    // Drops every handler (a test starting fresh).
+    static void Clear();
+
+    // A pointer press and release on the first active object or interface element of that name.
+    static Result Tap(const std::string& name);
+    // A press and release of the key.
+    static Result Key(const std::string& name);
+    // The current frame as PNG.
+    static Result Screenshot(const std::string& file);
+};
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "app/ScriptRunner.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "app/FrameLoop.h"
+#include "app/ScriptHooks.h"
+#include "engine/store/DeviceClock.h"
+#include "engine/store/PrefStore.h"
+#include "engine/store/TrustedClock.h"
+#include "engine/util/Log.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using Outcome = ScriptRunner::Outcome;
+
+// The store answers by type only: a type whose getter ignores the fallback is the stored one.
+std::optional<engine::PrefValue> StoredValue(const engine::PrefStore& store, std::string_view key) {
+    if (!store.HasKey(key)) return std::nullopt;
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) return store.GetInt(key);
+    const float a = store.GetFloat(key, 0.f);
+    if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(store.GetFloat(key, 1.f))) return a;
+    return store.GetString(key);
+}
+
+std::string Text(const engine::PrefValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value)).ptr;
+    return std::string(buffer, end);
+}
+
+template <class Number>
+std::optional<Number> Exactly(std::string_view text) {
+    Number number{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+// Compared in the stored value's own type: "1" matches an int 1 and a float 1.0.
+bool Matches(const engine::PrefValue& stored, std::string_view expected) {
+    if (const auto* number = std::get_if<std::int32_t>(&stored)) return Exactly<std::int32_t>(expected) == *number;
+    if (const auto* text = std::get_if<std::string>(&stored)) return *text == expected;
+    const float value = std::get<float>(stored);
+    const auto parsed = Exactly<float>(expected);
+    return parsed && (*parsed == value || (std::isnan(*parsed) && std::isnan(value)));
+}
+
+Outcome FromHook(const ScriptHooks::Result& result, std::string_view what) {
+    if (!result) return {};
+    return {Outcome::Kind::Failed, std::string(what) + ": " + *result};
+}
+
+}  // namespace
+
+Outcome ScriptRunner::Execute(const ScriptCommand& command) {
+    const Outcome ended{Outcome::Kind::Ended, {}};
+    switch (command.kind) {
+        case Kind::Frames:
+            return loop.StepFrames(command.frames) ? Outcome{} : ended;
+        case Kind::Seconds:
+            if (loop.StepSeconds(command.seconds)) return {};
+            if (loop.ending()) return ended;
+            return {Outcome::Kind::Failed, "seconds: game time stands still"};
+        case Kind::Advance:
+            engine::DeviceTime().Advance(command.seconds);
+            engine::TrustedTime().Advance(command.seconds);
+            return {};
+        case Kind::Tap:
+            return FromHook(ScriptHooks::Tap(command.name), "tap " + command.name);
+        case Kind::Key:
+            return FromHook(ScriptHooks::Key(command.name), "key " + command.name);
+        case Kind::Screenshot:
+            return FromHook(ScriptHooks::Screenshot(command.name), "screenshot " + command.name);
+        case Kind::Pref: {
+            const auto stored = StoredValue(engine::Prefs(), command.name);
+            out << command.name << '=' << (stored ? Text(*stored) : std::string()) << '\n' << std::flush;
+            return {};
+        }
+        case Kind::ExpectPref:
+            return ExpectPref(command);
+        case Kind::Quit:
+            loop.Quit();
+            return ended;
+    }
+    return {};
+}
+
+Outcome ScriptRunner::ExpectPref(const ScriptCommand& command) {
+    const auto stored = StoredValue(engine::Prefs(), command.name);
+    if (stored && Matches(*stored, command.value)) return {};
+    return {Outcome::Kind::Failed, "expect-pref " + command.name + ": expected " + command.value + ", stored " +
+                                       (stored ? Text(*stored) : std::string("nothing"))};
+}
+
+ExitStatus ScriptRunner::Run(const Script& script) {
+    if (!script.ok()) {
+        engine::Log::Error(script.error);
+        return kExitBadInput;
+    }
+    const auto& commands = script.commands;
+    auto at = [&](std::size_t i) { return script.file + ":" + std::to_string(commands[i].line) + ": "; };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Outcome outcome = Execute(commands[i]);
+        if (outcome.kind == Outcome::Kind::Done) continue;
+        if (outcome.kind == Outcome::Kind::Failed) {
+            engine::Log::Error(at(i) + outcome.error);
+            return kExitFailed;
+        }
+        // The game ended here: an expectation further on would pass unchecked.
+        for (std::size_t j = i + 1; j < commands.size(); ++j) {
+            if (commands[j].kind != Kind::ExpectPref) continue;
+            engine::Log::Error(at(j) + "the game ended before this expectation was checked");
+            return kExitFailed;
+        }
+        if (i + 1 < commands.size()) engine::Log::Warning(at(i) + "the game ended here; the lines after it did not run");
+        return kExitSuccess;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class InputField;
+class Label;
+}  // namespace engine
+
+// Setting a text in the current language's font.
+class ExtensionMethods {
+public:
+    // A label not yet in the current language's font takes that font and material MaterialId of
+    // its pack; a label already in it keeps its material. Then the text is set.
+    static void UpdateText(engine::Label& label, std::string text, int MaterialId = 0);
+    // The same for the label of a field the player types in; the material stays as it is.
+    static void UpdateText(engine::InputField& field, std::string text, int MaterialId = 0);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// What a price or a product is paid in.
+enum class eCurrencyType : std::int32_t { coin = 0, gem = 1, fiat = 2, free = 3 };

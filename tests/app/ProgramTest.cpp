@@ -1,0 +1,142 @@
+// The built program, run as a player or a CI job would run it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(testing::TempDir()) / (std::string("program-") + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        userDir = folder / "user";
+    }
+    ~ProgramTest() override { fs::remove_all(folder); }
+
+    fs::path Script(const std::string& text) {
+        const fs::path file = folder / "script.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    Finished Start(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), MIRTH_PROGRAM);
+        std::vector<char*> argv;
+        for (auto& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const fs::path out = folder / "stdout", err = folder / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        Finished run;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return run;
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+
+    fs::path folder, userDir;
+};
+
+TEST_F(ProgramTest, AScriptRunsHeadlessWithTheStoreInTheUserFolder) {
+    const auto script = Script(
+        "# first start\n"
+        "frames 3\n"
+        "seconds 0.5\n"
+        "advance 3600\n"
+        "pref NotStored\n"
+        "pref TrustedClock_BootId\n"
+        "quit\n");
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--seed", "7", "--dev", "--script",
+                           script.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("NotStored=\nTrustedClock_BootId=")) << run.out;
+    EXPECT_TRUE(fs::exists(userDir / "prefs.sqlite3"));
+
+    // What one run stored, the next one reads back from the same folder.
+    const std::string bootIdLine = run.out.substr(run.out.find('\n') + 1);
+    const std::string bootId = bootIdLine.substr(bootIdLine.find('=') + 1, bootIdLine.find('\n') - bootIdLine.find('=') - 1);
+    if (!bootId.empty()) {
+        const Finished again = Start({"--headless", "--userdir", userDir.string(), "--script",
+                                 Script("expect-pref TrustedClock_BootId " + bootId + "\nquit\n").string()});
+        EXPECT_EQ(again.status, 0) << again.err;
+    }
+}
+
+TEST_F(ProgramTest, AFailedExpectationExitsWithOne) {
+    const auto script = Script("frames 1\nexpect-pref Coins 10\n");
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", script.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(script.string() + ":2: expect-pref Coins: expected 10, stored nothing"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(ProgramTest, ABadScriptExitsWithTwoBeforeAnythingStarts) {
+    const auto script = Script("frames 1\n\njump 3\n");
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", script.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(script.string() + ":3: unknown command \"jump\""), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(userDir / "prefs.sqlite3"));
+}
+
+TEST_F(ProgramTest, ABadCommandLineExitsWithTwoAndTheUsage) {
+    for (std::vector<std::string> arguments : {std::vector<std::string>{"--fly"}, {"--frames", "x"}, {"--userdir"}}) {
+        const Finished run = Start(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_NE(run.err.find("usage: mirthhoofs"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ProgramTest, FramesEndTheRunAndAMissingWindowIsSaid) {
+    const Finished headless = Start({"--headless", "--userdir", userDir.string(), "--frames", "30"});
+    EXPECT_EQ(headless.status, 0) << headless.err;
+    EXPECT_EQ(headless.err.find("No window"), std::string::npos) << headless.err;
+
+    const Finished windowed = Start({"--userdir", userDir.string(), "--frames", "3"});
+    EXPECT_EQ(windowed.status, 0) << windowed.err;
+    EXPECT_NE(windowed.err.find("No window is available in this build; running headless."), std::string::npos)
+        << windowed.err;
+}
+
+TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--frames", "1", "--screenshot",
+                           (folder / "shot.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no screenshots in this build"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/util/Services.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::AudioSystem;
+using Entry = engine::RecordingAudioBackend::Entry;
+
+// A clip whose every frame says where it is: frame i of n holds (i + 1) / (n + 1) * level.
+std::shared_ptr<AudioClip> Ramp(const char* name, int frames, float level) {
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i) {
+        const float v = level * static_cast<float>(i + 1) / static_cast<float>(frames + 1);
+        samples.push_back(v);
+        samples.push_back(v);
+    }
+    return std::make_shared<AudioClip>(name, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> Constant(const char* name, int frames, float level) {
+    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<std::size_t>(frames) * 2, level));
+}
+
+class AudioPlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audio = AudioSystem::OpenRecording();
+        engine::Services::Install<AudioSystem>(audio);
+        recorder = audio->recording();
+        ASSERT_NE(recorder, nullptr);
+    }
+    void TearDown() override { engine::Services::Remove<AudioSystem>(); }
+
+    AudioSource* Source(const char* name) { return world.Create(name)->AddComponent<AudioSource>(); }
+    // Left channel of recorded frame i.
+    float Heard(std::size_t frame) const { return recorder->recorded()[frame * 2]; }
+    std::size_t HeardFrames() const { return recorder->recorded().size() / 2; }
+
+    test::TestWorld world;
+    std::shared_ptr<AudioSystem> audio;
+    engine::RecordingAudioBackend* recorder = nullptr;
+};
+
+TEST_F(AudioPlaybackTest, AScheduledLoopStartsRightAfterTheIntrosLastSample) {
+    world.Step(3);  // the clock is somewhere inside a mixing block
+    const int introFrames = 2000;
+    auto intro = Ramp("Intro", introFrames, 0.5f);
+    auto loop = Constant("Loop", 300, -0.25f);
+    AudioSource* introSource = Source("IntroSource");
+    AudioSource* musicSource = Source("MusicSource");
+
+    recorder->SetRecording(true);
+    introSource->SetClip(intro);
+    introSource->Play();
+    const double nextSong = audio->dspTime() + intro->length();
+    musicSource->SetClip(loop);
+    musicSource->SetLoop(true);
+    musicSource->PlayScheduled(nextSong);
+    world.Step(6);
+
+    ASSERT_GT(HeardFrames(), static_cast<std::size_t>(introFrames + 900));
+    for (int i = 0; i < introFrames; ++i) {
+        ASSERT_FLOAT_EQ(Heard(static_cast<std::size_t>(i)), 0.5f * (i + 1) / (introFrames + 1)) << "frame " << i;
+    }
+    for (std::size_t i = introFrames; i < introFrames + 900u; ++i) {
+        ASSERT_FLOAT_EQ(Heard(i), -0.25f) << "frame " << i << ": a gap or an overlap at the join";
+    }
+    EXPECT_TRUE(musicSource->isPlaying());
+    EXPECT_FALSE(introSource->isPlaying()) << "the intro's end was reported back";
+}
+
+TEST_F(AudioPlaybackTest, OneShotsOverlapAndVolumesMultiply) {
+    AudioSource* pool = Source("Pool");
+    audio->SetMasterVolume(0.5f);
+    recorder->SetRecording(true);
+    pool->SetVolume(0.8f);
+    pool->PlayOneShot(Constant("Coin_1", 4000, 0.5f), 0.5f);
+    pool->PlayOneShot(Constant("Coin_2", 1000, 0.25f), 1.0f);
+    world.Step(10);
+
+    EXPECT_FLOAT_EQ(Heard(10), 0.5f * 0.8f * (0.5f * 0.5f + 0.25f));
+    EXPECT_FLOAT_EQ(Heard(2000), 0.5f * 0.8f * 0.5f * 0.5f);
+    EXPECT_FLOAT_EQ(Heard(5000), 0.0f);
+    EXPECT_FALSE(pool->isPlaying());
+
+    const auto& plays = recorder->journal();
+    ASSERT_GE(plays.size(), 3u);
+    EXPECT_EQ(plays[0].kind, Entry::Kind::MasterVolume);
+    EXPECT_EQ(plays[1].clip, "Coin_1");
+    EXPECT_TRUE(plays[1].oneShot);
+    EXPECT_FLOAT_EQ(plays[1].volume, 0.4f);
+}
+
+TEST_F(AudioPlaybackTest, VolumeAndStopReachWhatAlreadyPlays) {
+    AudioSource* music = Source("Music");
+    music->SetClip(Constant("Loop", 500, 0.5f));
+    music->SetLoop(true);
+    recorder->SetRecording(true);
+    music->Play();
+    world.Step(2);
+    music->SetVolume(0.5f);
+    world.Step(2);
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    world.Step(2);
+
+    const std::size_t frames = HeardFrames();
+    EXPECT_FLOAT_EQ(Heard(100), 0.5f);
+    EXPECT_FLOAT_EQ(Heard(frames * 3 / 6 + 100), 0.25f) << "the new volume applies to the looping clip";
+    EXPECT_FLOAT_EQ(Heard(frames - 1), 0.0f);
+    const Entry& last = recorder->journal().back();
+    EXPECT_EQ(last.kind, Entry::Kind::Stop);
+}
+
+TEST_F(AudioPlaybackTest, DisablingTheSourceStopsIt) {
+    AudioSource* portal = Source("Portal");
+    portal->SetClip(Constant("Portal_Loop", 500, 0.5f));
+    portal->SetLoop(true);
+    portal->Play();
+    world.Step(1);
+    portal->object().SetActive(false);
+    EXPECT_FALSE(portal->isPlaying());
+}
+
+TEST(AudioDevice, AMachineWithoutASoundDeviceFallsBackToTheRecordingBackEnd) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-device", SDL_HINT_OVERRIDE);
+    engine::LogCapture log;
+    auto audio = AudioSystem::OpenDevice();
+    EXPECT_NE(audio->recording(), nullptr);
+    EXPECT_TRUE(log.ContainsPart("Audio: no sound device"));
+}
+
+}  // namespace

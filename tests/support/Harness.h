@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ExitStatus.h"
+#include "app/FrameLoop.h"
+#include "app/HeadlessDisplay.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Analytics.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/store/DateTime.h"
+#include "engine/store/FakeClock.h"
+#include "engine/store/MemoryPrefStore.h"
+#include "engine/util/Log.h"
+
+namespace test {
+
+// The game headless, as a fresh process would start it, on fakes: a store in memory, device and
+// trusted clocks that move only when told, the recording audio back end, the analytics record, a seeded random generator and a
+// captured log. Frames step on the program's own loop at 1/60 s; taps, keys and scripts go through
+// the program's script runner. Everything is reset again when it goes.
+class Harness {
+public:
+    static constexpr std::uint64_t kSeed = 1;
+    static engine::DateTime StartTime();  // where both fake clocks start
+
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // The program's scenes, with the splash scene loaded as at start.
+    engine::Scene* LoadProgramScenes();
+    // A scene of the test's own, filled by `build` (a few lines of code, a template), loaded
+    // alone as the active scene.
+    engine::Scene* LoadScene(engine::SceneManager::SceneBuilder build, std::string name = "Test");
+    // A new object in the active scene (an empty test scene when none is loaded yet).
+    engine::SceneObject* Create(std::string name, engine::SceneObject* parent = nullptr);
+    // The template's objects at the top of the active scene (the same empty scene when none is
+    // loaded yet); none, with an error line, when it cannot be loaded.
+    engine::SceneObject* Instantiate(std::string_view templatePath);
+
+    void Step(std::int64_t frames = 1);
+    void StepSeconds(double seconds);
+    // Moves the device and the trusted clock forward.
+    void Advance(double seconds);
+    // Through the same hooks as the script; a test failure when they fail.
+    bool Tap(const std::string& name);
+    bool Key(const std::string& name);
+
+    // Runs a script through the program's runner; its exit status.
+    app::ExitStatus Run(const app::Script& script);
+    app::ExitStatus RunScript(const std::filesystem::path& file) { return Run(app::Script::Load(file)); }
+    // What the scripts' `pref` lines printed.
+    std::string Printed() const { return printed.str(); }
+
+    engine::World& world() { return gameWorld; }
+    app::FrameLoop& frameLoop() { return loop; }
+    engine::MemoryPrefStore& store() { return *prefs; }
+    engine::FakeDeviceClock& deviceClock() { return *wallClock; }
+    engine::FakeTrustedClock& trustedClock() { return *trusted; }
+    // What was played, stopped and mixed.
+    engine::RecordingAudioBackend& audio() { return *audioSystem->recording(); }
+    const engine::LogCapture& log() const { return logCapture; }
+    const std::vector<engine::AnalyticsEvent>& analytics() const { return engine::Analytics::Recorded(); }
+
+private:
+    // First in, last out: the process state is reset before anything else exists and after
+    // everything else is gone.
+    struct FreshProcess {
+        FreshProcess();
+        ~FreshProcess();
+    };
+
+    engine::Scene& ActiveScene();
+    bool Execute(const app::ScriptCommand& command);
+
+    FreshProcess fresh;
+    engine::LogCapture logCapture;
+    std::shared_ptr<engine::MemoryPrefStore> prefs;
+    std::shared_ptr<engine::FakeDeviceClock> wallClock;
+    std::shared_ptr<engine::FakeTrustedClock> trusted;
+    std::shared_ptr<engine::AudioSystem> audioSystem;
+    engine::World gameWorld;
+    app::HeadlessDisplay display;
+    app::FrameLoop loop{gameWorld, display};
+    std::ostringstream printed;
+    app::ScriptRunner runner{loop, printed};
+    int testScenes = 0;
+};
+
+}  // namespace test

@@ -1,0 +1,102 @@
+// Draws a placeholder for every picture a resource path of the game names, into the build's
+// generated folder (mirroring the resource paths), so every sprite the game loads exists before an
+// artist has made it. Usage: mirth_placeholder_art <generated folder>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/art/Painters.h"
+
+namespace {
+
+constexpr int kRooms = 4;          // rooms 0 to 3
+constexpr int kItemsPerRoom = 100;
+constexpr int kPetsPerRoom = 15;
+// The parts every pet's sprite set holds, by the lower-case names the figure rig looks up.
+const char* const kPetParts[] = {"body", "head", "tail", "paw", "ear", "horn", "mane", "snout"};
+
+std::string ThreeDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", n);
+    return text;
+}
+
+struct Picture {
+    std::string path;  // resource path with its extension
+    std::function<art::Raster()> paint;
+};
+
+std::vector<Picture> Catalogue() {
+    std::vector<Picture> all;
+    auto add = [&](std::string path, std::function<art::Raster()> paint) {
+        all.push_back({std::move(path) + ".png", std::move(paint)});
+    };
+    for (int room = 0; room < kRooms; ++room) {
+        const std::string folder = "Rooms/Room_" + std::to_string(room);
+        add(folder + "/Background", [=] { return art::RoomBackground(room); });
+        add(folder + "/Splash/room" + std::to_string(room), [=] { return art::RoomSplash(room, false); });
+        add(folder + "/Splash/blueprint" + std::to_string(room), [=] { return art::RoomSplash(room, true); });
+        for (int item = 0; item < kItemsPerRoom; ++item) {
+            add(folder + "/RoomItems/Item_" + std::to_string(item), [=] { return art::RoomItem(room, item); });
+        }
+        const std::string pets = "AnimationSprites/Dogs/Room_" + ThreeDigits(room);
+        for (int pet = 0; pet < kPetsPerRoom; ++pet) {
+            for (const char* part : kPetParts) {
+                add(pets + "/Skin" + ThreeDigits(pet) + "/" + part, [=] { return art::PetPart(room, pet, part); });
+            }
+            add(pets + "/Cat Face Skins/Skin" + ThreeDigits(pet), [=] { return art::PetFace(room, pet); });
+            for (char frame : {'a', 'b'}) {
+                add(folder + "/RoomDogs/" + ThreeDigits(pet) + "_" + frame, [=] { return art::PetPicture(room, pet, frame); });
+            }
+        }
+    }
+    for (int pet = 0; pet < kPetsPerRoom; ++pet) {
+        for (char frame : {'a', 'b'}) {
+            add("CatTravelImages/cat-" + std::to_string(pet) + frame, [=] { return art::PetPicture(0, pet, frame); });
+        }
+    }
+    add("Sprites/generic-item-image", [] { return art::GenericItem(); });
+    add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
+    for (const char* icon : {"coin", "gem", "bell", "portal", "heart"}) {
+        add(std::string("UI/Icons/") + icon, [=] { return art::Icon(icon); });
+    }
+    const std::pair<const char*, art::Rgba> buttons[] = {{"green", {90, 190, 90, 255}}, {"blue", {70, 140, 230, 255}},
+                                                         {"red", {225, 80, 80, 255}}, {"yellow", {245, 200, 60, 255}}};
+    for (const auto& [name, colour] : buttons) {
+        add(std::string("UI/Buttons/button-") + name, [=] { return art::ButtonPicture(colour); });
+    }
+    add("UI/Panels/panel", [] { return art::Panel({250, 245, 235, 255}); });
+    add("UI/Panels/panel-dark", [] { return art::Panel({70, 60, 90, 255}); });
+    add("UI/Badges/badge-new", [] { return art::Badge({230, 60, 60, 255}, "!"); });
+    add("UI/Badges/badge-alert", [] { return art::Badge({240, 150, 30, 255}, "!"); });
+    add("UI/Badges/badge-check", [] { return art::Badge({70, 180, 90, 255}, "+"); });
+    // The pictures <sprite=N> shows in labels, by index (two digits keep byte-wise order).
+    for (int n = 0; n < 64; ++n) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%02d", n);
+        add(std::string("UI/TextSprites/") + name, [=] { return art::TextSprite(n); });
+    }
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <generated folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    int failed = 0;
+    const auto pictures = Catalogue();
+    for (const Picture& picture : pictures) {
+        if (!picture.paint().Save(root / picture.path)) {
+            std::fprintf(stderr, "could not write %s\n", (root / picture.path).string().c_str());
+            ++failed;
+        }
+    }
+    std::printf("%zu placeholder pictures in %s\n", pictures.size() - failed, root.string().c_str());
+    return failed == 0 ? 0 : 1;
+}
