@@ -1,5 +1,7 @@
 #include "RoomFixture.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Random.h"
 #include "progression/TutorialStep.h"
@@ -70,9 +72,9 @@ TEST_F(RoomTest, TheSelectorPictureIsTheRoomOnceOwnedAndItsBlueprintBefore) {
     for (const Case& c : cases) {
         h.store().DeleteAll();
         if (c.owned) RoomController::UnlockRoom(c.room);
-        engine::LogCapture log;
-        RoomController::GetSplash(c.room);  // no pictures here: the error line names the path tried
-        EXPECT_TRUE(log.ContainsPart(std::string("\"") + c.path + "\"")) << c.path;
+        const auto picture = RoomController::GetSplash(c.room);
+        EXPECT_NE(picture, nullptr) << c.path;  // the placeholder art has every selector picture
+        EXPECT_EQ(picture, engine::Resources::Load<engine::Sprite>(c.path)) << c.path;
     }
 }
 
