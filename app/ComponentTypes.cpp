@@ -1,8 +1,13 @@
 #include "app/ComponentTypes.h"
 
+#include "core/boot/BootRegistration.h"
+#include "core/camera/CameraRegistration.h"
+#include "core/effects/EffectsRegistration.h"
 #include "core/localisation/LocalisationRegistration.h"
+#include "core/shell/ShellRegistration.h"
 #include "core/save/SaveRegistration.h"
 #include "core/sound/SoundRegistration.h"
+#include "core/widgets/WidgetRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/LayerProperties.h"
 #include "engine/audio/AudioRegistration.h"
@@ -21,6 +26,11 @@ void RegisterComponentTypes() {
     RegisterSaveComponents();
     RegisterLocalisationAssets();
     RegisterSoundComponents();
+    RegisterCameraComponents();
+    RegisterEffectsComponents();
+    RegisterWidgetComponents();
+    RegisterShellComponents();
+    RegisterBootComponents();
     RegisterRoomComponents();
 }
 

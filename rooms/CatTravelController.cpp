@@ -7,6 +7,7 @@
 
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
+#include "core/shell/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"
@@ -18,6 +19,7 @@
 #include "engine/util/Math.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
+#include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
 #include "texts/CatTravelTimes.h"
@@ -32,12 +34,6 @@ const bool cheatingReset = [] {
 constexpr auto TravelTimes = OrvoSaveNames::IntKeys::TravelTimes;
 constexpr int kItemRateThreshold = 13;
 constexpr int kGoldRateThreshold = 26;
-
-// The pet's ten voices; it speaks with one of them as it goes.
-constexpr std::array<eSoundClips, 10> kBarks{
-    eSoundClips::MH_VOX_BYE,   eSoundClips::MH_VOX_FOOIE, eSoundClips::MH_VOX_HAPPY, eSoundClips::MH_VOX_HEY_2,
-    eSoundClips::MH_VOX_HEY_3, eSoundClips::MH_VOX_HEY,   eSoundClips::MH_VOX_YES,   eSoundClips::MH_VOX_HUH_1,
-    eSoundClips::MH_VOX_HUH_2, eSoundClips::MH_VOX_MAD};
 
 void PlaySound(eSoundClips clip) {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
@@ -100,7 +96,7 @@ void MaybeAskForRating(int threshold) {
     if (prefs.GetInt("Rated") == 1 || CatTravelController::TravelCount() < threshold) return;
     const engine::DateTime next = DateEvents::GetDate("NextRateMoment");
     if (!next.IsMinValue() && next >= engine::DeviceTime().Now()) return;
-    // PENDING_RATE_PROMPT
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->OpenRateMe();
 }
 
 // Schedules a trip of one kind; an empty list hands over to the other kind.
@@ -207,7 +203,7 @@ eTheftTypes CatTravelController::GetRandomTheftType() {
 
 void CatTravelController::SendCatSteal() {
     eTheftTypes roll = GetRandomTheftType();
-    PlaySound(kBarks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kBarks.size())))]);
+    PlaySound(Doggo::RandomBark());
     if (isCheating) roll = eTheftTypes::GenericItem;
     const int type = StoredInt(StreakTypeKey, StreakKind);
     const int count = StoredInt(StreakCountKey, AnyCount);

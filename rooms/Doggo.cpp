@@ -1,6 +1,337 @@
 #include "rooms/Doggo.h"
 
+#include <charconv>
+
+#include "core/localisation/ExtensionMethods.h"
+#include "core/save/DateEvents.h"
+#include "core/save/OrvoSave.h"
+#include "core/shell/CanvasManager.h"
+#include "core/shell/GenericConfirmation.h"
+#include "core/shell/PopUpManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/wallet/Inventory.h"
+#include "core/widgets/AnimatedButton.h"
+#include "core/widgets/AnimatedGameText.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/FieldBinder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/PrefStore.h"
+#include "engine/store/TrustedClock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+#include "engine/util/Services.h"
+#include "pets/CatInteractionUI.h"
+#include "progression/TutorialStep.h"
+#include "rooms/BFDManager.h"
+#include "rooms/CatData.h"
+#include "rooms/CatManager.h"
+#include "rooms/CatTravelController.h"
+#include "rooms/DogHappyness.h"
+#include "rooms/DoggoTimmer.h"
+#include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
+#include "rooms/RoomObject.h"
+
+namespace {
+
+const bool staticsReset = [] {
+    engine::StaticState::OnReset([] {
+        Doggo::SelectionLocked = false;
+        Doggo::onCatSent.DisconnectAll();
+    });
+    return true;
+}();
+
+// Up to two trips the player is still learning and gets a longer wait between collect taps.
+constexpr int kPatientTrips = 2;
+constexpr float kFirstTripsCollectWait = 6;
+constexpr float kCollectWait = 1;
+constexpr float kSendWait = 1;
+constexpr float kPortalWait = 2;
+constexpr int kItemTextMaterial = 9;
+// The window the loot display leaves open.
+constexpr int kSparedByLoot = 20;
+
+float EngineTime() { return engine::Time::time(); }
+
+// Seconds as the log shows them: the shortest text that reads back as the same number.
+std::string TimeText(float seconds) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, seconds);
+    return std::string(text, result.ptr);
+}
+
+void PlaySound(eSoundClips clip) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+}
+
+// Every listed window but the one at `spared` (-1 spares none).
+void CloseWindows(int spared) {
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(spared);
+}
+
+AnimatedButton* CurrencyButton() {
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    engine::CanvasGroup* group = canvas ? canvas->CurrencyGroup.Get() : nullptr;
+    return group ? group->object().GetComponent<AnimatedButton>() : nullptr;
+}
+
+bool IsDogID(int id) { return id >= 0 && id <= Doggo::MaxDogID; }
+
+// The room's active pet as stored; an id that names no pet was not written by the game: a
+// warning, and the room's first pet.
+int StoredActiveDog(int room) {
+    const std::string key = Doggo::ActiveDogKey(room);
+    const int stored = engine::Prefs().GetInt(key, 0);
+    if (IsDogID(stored)) return stored;
+    engine::Log::Warning("Doggo: \"" + key + "\" holds " + std::to_string(stored) + ", no pet of room " +
+                         std::to_string(room) + "; pet 0 is the active one");
+    return 0;
+}
+
+bool PetIsOut() { return CatTravelController::ReturnDate() > engine::TrustedTime().Now(); }
+
+// The return plays on after the trip was collected: a tap meanwhile would find the pet home.
+bool Revealing() {
+    const BFDManager* reveal = BFDManager::instance.Get();
+    return reveal && reveal->Revealing();
+}
+
+}  // namespace
+
+void Doggo::Fields(engine::FieldBinder& f) {
+    f("dogInHouse", dogInHouse);
+    f("dogOutside", dogOutside);
+    f("dogUI", dogUI);
+    f("descriptionLabel", descriptionLabel);
+    f("itemRenderer", itemRenderer);
+    f("itemTextGO", itemTextGO);
+    f("itemShareBtn", itemShareBtn);
+    f("repeatedItemShareBtn", repeatedItemShareBtn);
+    f("coinPosition", coinPosition);
+    f("dogAnimator", dogAnimator);
+    f("dogTransitions", dogTransitions);
+    f("minigames", minigames);
+}
+
+void Doggo::Awake() {
+    Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { SetDog(room); });
+    instance = self<Doggo>();
+    SetShown(coinPosition, false);
+}
+
+void Doggo::Start() {
+    Listen(DoggoTimmer::onCatBack, [this](int room) { CatIsBack(room); });
+}
+
+void Doggo::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Doggo::SetDog(RoomObject& LoadedRoom) {
+    const int room = LoadedRoom.UniqueId;
+    engine::Log::Info("By LoadedRoom: " + std::to_string(room));
+    OrvoSave::SetPairedIntValue(OrvoSaveNames::MixedKeys::DogRoom, 0, room, 1);
+    zarvikID = StoredActiveDog(room);
+    Dress(room);
+    if (DogHappyness* happyness = DogHappyness::instance.Get()) happyness->CheckHappyness();
+}
+
+void Doggo::SetDog(int value) {
+    const int room = RoomController::CurrentRoomID();
+    engine::Log::Info("By ID: " + std::to_string(room));
+    if (!IsDogID(value) || room < 0) {
+        engine::Log::Warning("Doggo: pet " + std::to_string(value) + " of room " + std::to_string(room) +
+                             " cannot be the active pet; it stays " + std::to_string(zarvikID));
+        return;
+    }
+    engine::Prefs().SetInt(ActiveDogKey(room), value);
+    const engine::Ref<RoomObject> loaded = RoomController::CurrentRoom();
+    if (loaded) loaded->UpdateDog(zarvikID);
+    zarvikID = value;
+    if (loaded) loaded->UpdateDog(zarvikID);
+    Dress(room);
+}
+
+void Doggo::Dress(int room) {
+    const std::shared_ptr<CatData> data = CatManager::GetCat(zarvikID, room);
+    if (!data) return;  // the roster has said why
+    if (dogUI) dogUI->transform().SetLocalScale({data->finalScale, data->finalScale});
+}
+
+void Doggo::OnPointerClick(engine::PointerEventData&) {
+    if (Locked || CatInteractionUI::OnInteraction) return;
+    OnTap();
+}
+
+void Doggo::OnTap() {
+    if (SelectionLocked || AnimatedGameText::noTap) return;
+    if (PetIsOut()) return;
+    if (minigames && minigames->activeInHierarchy()) return;
+    if (Revealing()) return;
+    OnCatTap();
+
+    const int trips = CatTravelController::TravelCount();
+    if (CatTravelController::CatIsBack()) {
+        Collect();
+    } else if (TutorialStep::IsFirstTutorialFinished()) {
+        if (trips < kPatientTrips) {
+            if (EngineTime() < waitALittle + kSendWait) return;
+            waitALittle = EngineTime();
+            SendToSteal();
+        } else {
+            OpenCareMenu();
+        }
+    } else if (trips == 0 && tutorialfirstTap) {
+        tutorialfirstTap = false;
+        SendToSteal();
+        waitALittle = EngineTime();
+    }
+}
+
+void Doggo::Collect() {
+    const float now = EngineTime();
+    engine::Log::Info("SEND" + TimeText(waitALittle) + " __ " + TimeText(now));
+    const float wait = CatTravelController::TravelCount() <= kPatientTrips ? kFirstTripsCollectWait : kCollectWait;
+    if (waitALittle != 0 && now < waitALittle + wait) {
+        engine::Log::Info("TOLD YOU TO WAIT!!!" + TimeText(now));
+        return;
+    }
+    if (BFDManager* reveal = BFDManager::instance.Get()) {
+        reveal->CallBfd();
+    } else {
+        engine::Log::Error("Doggo: there is no reveal in the scene; the loot waits");
+    }
+    PlaySound(RandomBark());
+    waitALittle = now;
+}
+
+// From the third trip on a tap asks for care; the menu's groups and buttons come with pet care.
+void Doggo::OpenCareMenu() {
+    CloseWindows(-1);
+    PlaySound(RandomBark());
+}
+
+void Doggo::UnselectCat() {
+    if (!TutorialStep::TutorialFinished()) return;
+    Locked = false;
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->ShowAll();
+}
+
+void Doggo::SendToSteal() {
+    const float now = EngineTime();
+    if (lastPortalCall != 0 && now < lastPortalCall + kPortalWait) return;
+    lastPortalCall = now;
+    if (CatTravelController::Travel(0)) {
+        if (DoggoTimmer* timer = DoggoTimmer::instance.Get()) timer->CheckTimers();
+        onCatSent();
+    }
+}
+
+void Doggo::BellCall() {
+    engine::PrefStore& prefs = engine::Prefs();
+    if (prefs.GetInt(BellUsedKey) == 0) {
+        FreeBell();
+        prefs.SetInt(BellUsedKey, 1);
+    } else if (Inventory::CanUseCoins(Inventory::GetBellPrice(0))) {
+        CanvasManager* canvas = CanvasManager::instance.Get();
+        if (GenericConfirmation* dialog = canvas ? canvas->confirmation.Get() : nullptr) {
+            dialog->Ask("Are you sure you want to use the bell?",
+                        [pet = self<Doggo>()] {
+                            if (pet) pet->TriggerBell();
+                        },
+                        {});
+        }
+    } else if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+        canvas->EnableStore();
+    }
+    PlaySound(eSoundClips::Pop_Open);
+}
+
+void Doggo::TriggerBell() {
+    // The question may have stood open while the pet came home or the coins went elsewhere.
+    if (!PetIsOut()) {
+        engine::Log::Info("Doggo: the pet is already home; the bell costs nothing");
+        return;
+    }
+    if (!Inventory::PurchaseWithCoins(Inventory::GetBellPrice(0))) {
+        engine::Log::Warning("Doggo: the coins no longer cover the bell; nothing is charged");
+        return;
+    }
+    FreeBell();
+}
+
+void Doggo::FreeBell() {
+    const int room = RoomController::CurrentRoomID();
+    if (room < 0) return;
+    DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now());
+    PlaySound(eSoundClips::Bell);
+}
+
+void Doggo::HackThreeSeconds() {
+    const int room = RoomController::CurrentRoomID();
+    if (room < 0) return;
+    DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(3));
+}
+
+void Doggo::CatIsBack(int value) {
+    if (!CatTravelController::CatIsBack()) {
+        HideItem();
+        return;
+    }
+    const int room = RoomController::CurrentRoomID();
+    if (value != room) return;
+    PlaySound(eSoundClips::BFD_open);
+    CloseWindows(kSparedByLoot);
+    if (dogAnimator) dogAnimator->SetBool("HasItem", true);
+    // The reveal gives the currency button back at its end.
+    if (AnimatedButton* currency = CurrencyButton()) currency->interactable = false;
+    ShowLoot(room);
+}
+
+void Doggo::ShowLoot(int room) {
+    const std::optional<int> item = CatTravelController::BroughtItem();
+    if (itemRenderer) {
+        itemRenderer->sprite = item ? ItemManager::GetMouthSprite(*item, room) : nullptr;
+        if (engine::SceneObject* display = itemRenderer->object().parent()) display->SetActive(true);
+    }
+    if (CatTravelController::TravelCount() > 0 && item) {
+        SetShown(itemTextGO, true);
+        engine::PrefStore& prefs = engine::Prefs();
+        const std::string lastKey = LastItemKey(room);
+        const bool newlyFound = !ItemManager::IsItemUnlocked(*item, room) && *item != prefs.GetInt(lastKey, -1);
+        prefs.SetInt(lastKey, *item);
+        SetShown(itemShareBtn, newlyFound);
+        SetShown(repeatedItemShareBtn, !newlyFound);
+        if (descriptionLabel) {
+            ExtensionMethods::UpdateText(*descriptionLabel, ItemManager::GetItemDescription(*item, room),
+                                         kItemTextMaterial);
+        }
+    }
+    SetShown(coinPosition, true);
+}
+
+void Doggo::HideItem() {
+    if (itemRenderer) {
+        if (engine::SceneObject* display = itemRenderer->object().parent()) display->SetActive(false);
+    }
+    SetShown(coinPosition, false);
+    SetShown(itemTextGO, false);
+    if (dogAnimator) dogAnimator->SetBool("HasItem", false);
+}
+
+eSoundClips Doggo::RandomBark() {
+    return barks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(barks.size())))];
+}
+
+void Doggo::SetDogMenusInside(bool value) {
+    SetShown(dogInHouse, value);
+    SetShown(dogOutside, !value);
+}
 
 engine::Sequence Doggo::ReloadAfterLostRoom() {
     for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame();

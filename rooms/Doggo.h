@@ -1,20 +1,111 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "core/sound/eSoundClips.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/util/Event.h"
 
-// The room's active pet in the scene. Here: the part the room registry relies on, bringing a lost
-// room back.
-class Doggo : public engine::Component {
+class RoomObject;
+
+namespace engine {
+class Animator;
+class Image;
+class Label;
+class SceneObject;
+}  // namespace engine
+
+// The loaded room's active pet: the one pet that lives in the room's house, goes through the
+// portal and brings the loot home. There is one for the whole run; on every room load it dresses
+// itself as that room's pet. A tap does what the moment calls for: collect the loot, send the pet,
+// or open the care menu.
+class Doggo : public engine::Component, public engine::IPointerClickHandler {
 public:
+    using CatSentEvent = engine::Event<>;
+
+    static constexpr int MaxDogID = 14;
+    // The pet's voices, in the order a roll picks them.
+    static constexpr std::array<eSoundClips, 10> barks{
+        eSoundClips::MH_VOX_BYE,   eSoundClips::MH_VOX_FOOIE, eSoundClips::MH_VOX_HAPPY, eSoundClips::MH_VOX_HEY_2,
+        eSoundClips::MH_VOX_HEY_3, eSoundClips::MH_VOX_HEY,   eSoundClips::MH_VOX_YES,   eSoundClips::MH_VOX_HUH_1,
+        eSoundClips::MH_VOX_HUH_2, eSoundClips::MH_VOX_MAD};
+
+    // The last one created.
     static inline engine::Ref<Doggo> instance;
+    // Blocks every tap.
+    static inline bool SelectionLocked = false;
+    // After every trip a send started.
+    static inline CatSentEvent onCatSent;
 
-    void Awake() override { instance = self<Doggo>(); }
+    static std::string ActiveDogKey(int room) { return "ActiveDogAtRoom_" + std::to_string(room); }
+    static std::string LastItemKey(int room) { return "LastItemAtRoom" + std::to_string(room); }
+    static constexpr const char* BellUsedKey = "BellUsed";
 
+    void Fields(engine::FieldBinder& f) override;
+    void Awake() override;
+    void Start() override;
+    void OnPointerClick(engine::PointerEventData& data) override;
+
+    void SetDog(RoomObject& LoadedRoom);
+    // The player chose another active pet; an id that names no pet is ignored, with a warning.
+    void SetDog(int value);
+    int GetDog() const { return zarvikID; }
+
+    void OnTap();
+    void SendToSteal();
+    // The bell calls the travelling pet back at once: free the first time, then for coins.
+    void BellCall();
+    void TriggerBell();
+    void FreeBell();
+    // At the end of every countdown, with its room.
+    void CatIsBack(int value);
+    void HideItem();
+    // Menu control: lets go of the pet after care.
+    void UnselectCat();
+    static eSoundClips RandomBark();
+    void SetDogMenusInside(bool value);
     // Three frames later, loads the last room again if no room is loaded by then.
     void ReloadRoom() { StartSequence(ReloadAfterLostRoom()); }
+    // A debug control: the pet is back in three seconds.
+    void HackThreeSeconds();
+
+    // Raised on every tap the pet does not ignore outright.
+    engine::Event<> OnCatTap;
+    engine::Event<> OnCatDeselected;
+
+    engine::Ref<engine::SceneObject> dogInHouse;
+    engine::Ref<engine::SceneObject> dogOutside;
+    engine::Ref<engine::SceneObject> dogUI;
+    engine::Ref<engine::Label> descriptionLabel;
+    // Its parent object is the whole loot display.
+    engine::Ref<engine::Image> itemRenderer;
+    engine::Ref<engine::SceneObject> itemTextGO;
+    engine::Ref<engine::SceneObject> itemShareBtn;
+    engine::Ref<engine::SceneObject> repeatedItemShareBtn;
+    // Where reward coins fly from; shown with the loot.
+    engine::Ref<engine::SceneObject> coinPosition;
+    engine::Ref<engine::Animator> dogAnimator;
+    engine::Ref<engine::Animator> dogTransitions;
+    // Taps are ignored while the minigame screen is up.
+    engine::Ref<engine::SceneObject> minigames;
+
+    int zarvikID = 0;
+    // While a care action runs on the pet.
+    bool Locked = false;
+    // The first tutorial's send by tap, once a run.
+    bool tutorialfirstTap = true;
+    float lastPortalCall = 0;
+    float waitALittle = 0;
 
 private:
+    void Collect();
+    void OpenCareMenu();
+    void Dress(int room);
+    void ShowLoot(int room);
+    static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
     engine::Sequence ReloadAfterLostRoom();
 };

@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "core/camera/CameraFocus.h"
+#include "core/effects/GameEmmiterController.h"
+#include "core/shell/CanvasManager.h"
+#include "core/shell/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "progression/RoomSelectorUI.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomData.h"
@@ -58,8 +64,18 @@ void ItemNode::UpdateItemNode() {
     }
     if (object().activeInHierarchy()) return;
     if (!MainDisabled) SetPicture(room);
-    // CAMERA_FLIGHT
-    TriggerEnable();
+    CanvasManager* canvas = CanvasManager::instance.Get();
+    CameraFocus* focus = canvas ? canvas->focus.Get() : nullptr;
+    if (!focus) {
+        engine::Log::Warning("ItemNode " + std::to_string(LocalID) + ": no camera focus to fly here; the item pops in at once");
+        TriggerEnable();
+        return;
+    }
+    // The spot may go with its room before the camera arrives.
+    engine::Ref<ItemNode> spot = self<ItemNode>();
+    focus->CallTarget(&object(), [spot] {
+        if (spot) spot->TriggerEnable();
+    });
 }
 
 void ItemNode::ShowItem(int RoomID) {
@@ -79,19 +95,21 @@ void ItemNode::TriggerEnable() {
     PlaySound(engine::Random::Range(0, 10) < 6 ? eSoundClips::Puff_2 : eSoundClips::Puff_1);
     PlaySound(eSoundClips::ITEM_POOF);
     const int quantity = engine::Random::Range(6, 7);
-    (void)quantity;  // POOF_BURST
+    if (GameEmmiterController* bursts = GameEmmiterController::instance.Get()) {
+        bursts->EmmitAtPosition(eEmitterType::Poof, object().transform().position(), quantity);
+    }
     const int room = RoomController::CurrentRoomID();
     if (ItemManager::GetTotalUnlockedItemsOnRoom(room) == ItemManager::GetTotalItemsOnRoom(room)) {
         StartSequence(ShowFullItemsPopUp(room));
     }
-    // ROZIZA_PLACED (room 2, item 49)
 }
 
 engine::Sequence ItemNode::ShowFullItemsPopUp(int roomID) {
     co_await engine::Wait(0.5f);
     if (ItemManager::GetTotalUnlockedItemsOnRoom(roomID) != ItemManager::GetTotalItemsOnRoom(roomID)) co_return;
-    // CLOSE_ALL_POPUPS
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(-1);
     co_await engine::NextFrame();
-    // ROOM_SELECTOR_BADGE
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    if (RoomSelectorUI* selector = popUps ? popUps->roomUI.Get() : nullptr) selector->object().SetActive(true);
     engine::Analytics::Event("AllItems_Room_" + std::to_string(roomID));
 }

@@ -1,9 +1,16 @@
 #include "rooms/RoomRegistration.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/anim/AnimationHooks.h"
 #include "engine/assets/DataAssetRegistry.h"
+#include "rooms/BFDKitty.h"
+#include "rooms/BFDManager.h"
+#include "rooms/BFD_Audio.h"
+#include "rooms/CatData.h"
+#include "rooms/DogHappyness.h"
 #include "rooms/DogNode.h"
 #include "rooms/Doggo.h"
+#include "rooms/DoggoTimmer.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
@@ -15,5 +22,12 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<DogNode>("DogNode");
     engine::ComponentRegistry::Register<SpecialRoomItem>("SpecialRoomItem");
     engine::ComponentRegistry::Register<Doggo>("Doggo");
+    engine::ComponentRegistry::Register<DogHappyness>("DogHappyness");
+    engine::ComponentRegistry::Register<DoggoTimmer>("DoggoTimmer");
+    engine::ComponentRegistry::Register<BFDManager>("BFDManager");
+    engine::ComponentRegistry::Register<BFDKitty>("BFDKitty");
+    engine::ComponentRegistry::Register<BFD_Audio>("BFD_Audio");
+    engine::AnimationHooks::Register<BFD_Audio>("CloseBFD", &BFD_Audio::CloseBFD);
     engine::DataAssetRegistry::Register<RoomData>("RoomData");
+    engine::DataAssetRegistry::Register<CatData>("CatData");
 }

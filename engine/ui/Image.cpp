@@ -115,7 +115,7 @@ void Image::DrawRadial(const DrawContext& context, const Rect& area, Color c) co
 void Image::Fields(FieldBinder& fields) {
     Graphic::Fields(fields);
     fields("sprite", sprite);
-    fields("type", type);
+    fields("imageType", type);  // "type" names the component itself in templates
     fields("fillMethod", fillMethod);
     fields("fillOrigin", fillOrigin);
     fields("fillAmount", fillAmount);

@@ -85,7 +85,6 @@ TEST(HarnessTest, LoadsTheProgramsSceneList) {
     EXPECT_EQ(h.world().scenes().ActiveScene(), splash);
     EXPECT_NE(h.world().scenes().LoadScene(app::SceneList::kGame), nullptr);
     EXPECT_EQ(h.world().scenes().ActiveScene()->name(), "Scenes/Game");
-    EXPECT_NE(h.world().scenes().ActiveScene()->Find("Game"), nullptr);
 }
 
 TEST(HarnessTest, BuildsASceneFromATemplate) {

@@ -111,6 +111,20 @@ TEST_F(SpriteDrawing, ASortingGroupDrawsItsSubtreeAsOneUnit) {
     EXPECT_EQ(At({270, 480}), kRed);
 }
 
+TEST_F(SpriteDrawing, ARotatedSpriteTurnsCounterClockwise) {
+    // A 200 x 100 bar whose right half is blue: turned by 90 degrees the blue half points up.
+    engine::RgbaImage image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    auto* bar = AddSprite("Bar", 0, {0, 0});
+    bar->sprite = engine::Sprite::FromTexture(engine::Texture::FromImage(image));
+    bar->sprite->pixelsPerUnit = 1;  // 2 pixels: 2 world units wide, 192 on the screen
+    bar->object().transform().SetLocalScale({1, 0.5f});
+    bar->object().transform().SetLocalRotation(90);
+    Frame();
+    EXPECT_EQ(At({270, 480 + 60}), kBlue);
+    EXPECT_EQ(At({270, 480 - 60}), kRed);
+    EXPECT_EQ(At({270 + 60, 480}), kBlack);
+}
+
 TEST_F(SpriteDrawing, AChangedPictureIsDrawnAnewAtAnySize) {
     auto* sprite = AddSprite("Item", test::kRedPixel, {0, 0});  // 100 pixels drawn 96 wide: scaled
     Frame();

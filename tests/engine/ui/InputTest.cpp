@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/platform/DeviceQueries.h"
 #include "engine/platform/Input.h"
 #include "UiFrame.h"
@@ -48,6 +50,28 @@ TEST_F(Polling, ArrowKeysTiltTheDeviceAndScriptsSetIt) {
     Input::SetAcceleration({0.25f, 0, -1});
     Frame();
     EXPECT_EQ(Input::acceleration(), (engine::Vec3{0.25f, 0, -1}));
+}
+
+TEST_F(Polling, SdlEventsArriveWithYUpAndRepeatsIgnored) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;  // from the top
+    Input::HandleEvent(press);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Input::HandleEvent(key);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (engine::Vec2{10, 940}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    key.key.repeat = 1;  // held down: the system repeats it
+    Input::HandleEvent(key);
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
 }
 
 TEST_F(Polling, KeysByNameAsScriptsWriteThem) {

@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/camera/CameraDrag.h"
+#include "core/camera/CameraFocus.h"
+#include "core/shell/CanvasManager.h"
+#include "core/shell/PopUpManager.h"
+#include "progression/RoomSelectorUI.h"
 #include "core/sound/SoundManager.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/Analytics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -96,7 +102,40 @@ TEST_F(ItemSpotTest, ANewItemPopsInWithAPuffAndASpotOnShowIsLeftAlone) {
     EXPECT_EQ(Played().size(), 2u);
 }
 
+TEST_F(ItemSpotTest, ANewItemWaitsForTheCameraToArriveAtItsSpot) {
+    engine::SceneObject* view = game.Create("Main Camera");
+    auto* camera = view->AddComponent<engine::Camera>();
+    auto* drag = view->AddComponent<CameraDrag>();
+    drag->mCamera = engine::RefTo(camera);
+    auto* focus = view->AddComponent<CameraFocus>();
+    focus->cameraDrag = engine::RefTo(drag);
+    game.Create("Canvas")->AddComponent<CanvasManager>()->focus = engine::RefTo(focus);
+    ItemNode* spot = AddSpot(12);
+    spot->object().transform().SetPosition({2, -3});
+    spot->InitItem();
+    game.Step();
+    int spawned = 0;
+    auto listen = ItemNode::OnItemSpawned.Connect([&](ItemNode*) { ++spawned; });
+
+    ItemManager::UnlockItem(12, 0);
+    spot->UpdateItemNode();
+    game.Step();
+    EXPECT_EQ(spawned, 0);
+    EXPECT_FALSE(spot->object().activeSelf());
+    EXPECT_EQ(spot->lRenderer->sprite->name, "Item_12");  // ready, not yet shown
+
+    // With no focus area to reach, the camera gives up after its 3 s and the item shows.
+    game.StepSeconds(3.1);
+    EXPECT_EQ(spawned, 1);
+    EXPECT_TRUE(spot->object().activeSelf());
+}
+
 TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
+    engine::SceneObject* selector = game.Create("RoomSelector");
+    auto* popUps = game.Create("PopUps")->AddComponent<PopUpManager>();
+    popUps->roomUI = engine::RefTo(selector->AddComponent<RoomSelectorUI>());
+    selector->SetActive(false);
+    game.Step();
     OwnItems(0, 99);
     ItemNode* spot = AddSpot(99);
     spot->InitItem();
@@ -105,7 +144,9 @@ TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
 
     game.StepSeconds(0.45);
     EXPECT_TRUE(engine::Analytics::Recorded().empty());
+    EXPECT_FALSE(selector->activeSelf());
     game.StepSeconds(0.1);
+    EXPECT_TRUE(selector->activeSelf());
     EXPECT_EQ(engine::Analytics::Recorded(), (std::vector<engine::AnalyticsEvent>{{"AllItems_Room_0", {}}}));
 }
 

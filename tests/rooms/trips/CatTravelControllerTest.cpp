@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/save/DateEvents.h"
+#include "core/shell/PopUpManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
@@ -286,6 +288,37 @@ TEST_F(TripTest, TheSecondTripLastsTheSecondRowAndADevRunTenSeconds) {
     ASSERT_TRUE(Trips::Travel(0));
     EXPECT_EQ(Trips::ReturnDate(), Now().AddSeconds(10));
     EXPECT_EQ(Int("StealingSecondsInRoom_0"), 10);
+}
+
+TEST_F(TripTest, TheRatePromptOpensFromTheThirteenthItemTripOrTheTwentySixthGoldTrip) {
+    engine::SceneObject* rateMe = game.Create("RateMe");
+    game.Create("PopUps")->AddComponent<PopUpManager>()->rateMe = engine::RefTo(rateMe);
+    game.Step();
+    OwnItems(0, 50);
+    struct Case {
+        int trips;
+        bool rated;
+        std::optional<double> nextPrompt;  // seconds from now on the device clock; none: never postponed
+        bool item;
+        bool opens;
+    };
+    const Case cases[] = {
+        {13, false, std::nullopt, true, true},  {12, false, std::nullopt, true, false},
+        {13, false, std::nullopt, false, false}, {26, false, std::nullopt, false, true},
+        {13, false, 3600, true, false},          {13, false, -60, true, true},
+        {30, true, std::nullopt, true, false},
+    };
+    for (const Case& c : cases) {
+        rateMe->SetActive(false);
+        prefs().SetInt("TravelTimes", c.trips);
+        prefs().SetInt("Rated", c.rated ? 1 : 0);
+        DateEvents::UpdateDatePair("NextRateMoment", c.nextPrompt ? game.deviceClock().Now().AddSeconds(*c.nextPrompt)
+                                                                  : DateTime::MinValue());
+        prefs().DeleteKey("STREAK_TYPE");
+        prefs().DeleteKey("STREAK_COUNT");
+        SendWithRoll(c.item ? 0 : 69);
+        EXPECT_EQ(rateMe->activeSelf(), c.opens) << c.trips << (c.item ? " item" : " gold");
+    }
 }
 
 // A store that keeps what a kill would leave: every write outside a transaction and every commit

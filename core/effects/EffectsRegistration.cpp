@@ -1,0 +1,14 @@
+#include "core/effects/EffectsRegistration.h"
+
+#include "core/effects/CurvedAnimation.h"
+#include "core/effects/FlashEffect.h"
+#include "core/effects/GameEmmiterController.h"
+#include "core/effects/ParticleManager.h"
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterEffectsComponents() {
+    engine::ComponentRegistry::Register<ParticleManager>("ParticleManager");
+    engine::ComponentRegistry::Register<CurvedAnimation>("CurvedAnimation");
+    engine::ComponentRegistry::Register<GameEmmiterController>("GameEmmiterController");
+    engine::ComponentRegistry::Register<FlashEffect>("FlashEffect");
+}

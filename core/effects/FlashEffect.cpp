@@ -1,0 +1,26 @@
+#include "core/effects/FlashEffect.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/assets/FieldBinder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/util/Log.h"
+
+void FlashEffect::Fields(engine::FieldBinder& f) { f("spriteIMG", spriteIMG); }
+
+void FlashEffect::Start() {
+    if (!spriteIMG) spriteIMG = engine::RefTo(object().GetComponent<engine::Image>());
+    instance = self<FlashEffect>();
+}
+
+engine::Sequence FlashEffect::MakeFlashCo() {
+    if (spriteIMG) spriteIMG->SetEnabled(true);
+    co_await FlashOff();
+}
+
+engine::Sequence FlashEffect::FlashOff() {
+    engine::Log::Info("FLASHING SOUND");
+    if (SoundManager::instance) SoundManager::instance->PlaySound(eSoundClips::Share, 1);
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (spriteIMG) spriteIMG->SetEnabled(false);
+}

@@ -1,0 +1,33 @@
+#include "core/shell/ShellRegistration.h"
+
+#include "core/settings/MenuToggler.h"
+#include "core/shell/CanvasManager.h"
+#include "core/shell/CloseBackBTN.h"
+#include "core/shell/CountPopUpsOpen.h"
+#include "core/shell/GameInitializer.h"
+#include "core/shell/GenericConfirmation.h"
+#include "core/shell/MainMenu.h"
+#include "core/shell/OpenCanvas.h"
+#include "core/shell/OpenOnCall.h"
+#include "core/shell/PopCloser.h"
+#include "core/shell/PopUpManager.h"
+#include "core/shell/WindowExit.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "progression/TutorialCheck.h"
+
+void RegisterShellComponents() {
+    engine::ComponentRegistry::Register<CanvasManager>("CanvasManager");
+    engine::ComponentRegistry::Register<PopUpManager>("PopUpManager");
+    engine::ComponentRegistry::Register<GenericConfirmation>("GenericConfirmation");
+    engine::ComponentRegistry::Register<GameInitializer>("GameInitializer");
+    engine::ComponentRegistry::Register<MainMenu>("MainMenu");
+    engine::ComponentRegistry::Register<CountPopUpsOpen>("CountPopUpsOpen");
+    engine::ComponentRegistry::Register<OpenCanvas>("OpenCanvas");
+    engine::ComponentRegistry::Register<OpenOnCall>("OpenOnCall");
+    engine::ComponentRegistry::Register<PopCloser>("PopCloser");
+    engine::ComponentRegistry::Register<CloseBackBTN>("CloseBackBTN");
+    engine::ComponentRegistry::Register<WindowExit>("WindowExit");
+    engine::ComponentRegistry::Register<MenuToggler>("MenuToggler");
+    // The game scene hands the first tutorial over through it.
+    engine::ComponentRegistry::Register<TutorialCheck>("TutorialCheck");
+}

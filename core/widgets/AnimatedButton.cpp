@@ -1,0 +1,19 @@
+#include "core/widgets/AnimatedButton.h"
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/scene/SceneObject.h"
+
+void AnimatedButton::Fields(engine::FieldBinder& f) { f("interactable", interactable); }
+
+void AnimatedButton::Start() { m_animator = engine::RefTo(object().GetComponent<engine::Animator>()); }
+
+void AnimatedButton::OnPointerClick(engine::PointerEventData& data) {
+    if (data.button != engine::PointerButton::Left || !interactable) return;
+    Press();
+}
+
+void AnimatedButton::Press() {
+    if (!isActiveAndEnabled()) return;
+    if (m_animator) m_animator->SetTrigger("Pressed");
+    onClick();
+}

@@ -1,0 +1,18 @@
+#include "core/widgets/WidgetRegistration.h"
+
+#include "core/widgets/AnimatedButton.h"
+#include "core/widgets/AnimatedGameText.h"
+#include "core/widgets/ScaleTweener.h"
+#include "core/widgets/SortAxis.h"
+#include "core/widgets/SortingGroupAxis.h"
+#include "core/widgets/TweenCaller.h"
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterWidgetComponents() {
+    engine::ComponentRegistry::Register<ScaleTweener>("ScaleTweener");
+    engine::ComponentRegistry::Register<TweenCaller>("TweenCaller");
+    engine::ComponentRegistry::Register<SortAxis>("SortAxis");
+    engine::ComponentRegistry::Register<SortingGroupAxis>("SortingGroupAxis");
+    engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");
+    engine::ComponentRegistry::Register<AnimatedButton>("AnimatedButton");
+}

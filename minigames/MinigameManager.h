@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+// The carnival host. Here: the booths' one-time tutorial panels, which the back key closes; the
+// booths themselves come with the minigames.
+class MinigameManager : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::SceneObject>> tutorialPanels;
+    engine::Ref<engine::SceneObject> tutorialCloseButton;
+    engine::Ref<engine::SceneObject> tutorialBackground;
+
+    void Fields(engine::FieldBinder& f) override {
+        f("tutorialPanels", tutorialPanels);
+        f("tutorialCloseButton", tutorialCloseButton);
+        f("tutorialBackground", tutorialBackground);
+    }
+
+    // Hides every tutorial panel, the tutorials' close button and their background.
+    void CloseTutorials() {
+        for (const auto& panel : tutorialPanels) Hide(panel);
+        Hide(tutorialCloseButton);
+        Hide(tutorialBackground);
+    }
+
+private:
+    static void Hide(const engine::Ref<engine::SceneObject>& object) {
+        if (object) object->SetActive(false);
+    }
+};

@@ -1,0 +1,5 @@
+#include "progression/RoomPuzzleUI.h"
+
+#include "engine/scene/SceneObject.h"
+
+void RoomPuzzleUI::EnableRoomPuzzle() { object().SetActive(true); }

@@ -1,0 +1,274 @@
+#include "rooms/BFDManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/effects/ParticleManager.h"
+#include "core/shell/CanvasManager.h"
+#include "core/shell/PopUpManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/wallet/Inventory.h"
+#include "core/widgets/AnimatedButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/PrefStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+#include "progression/TutorialStep.h"
+#include "rooms/CatTravelController.h"
+#include "rooms/DogHappyness.h"
+#include "rooms/Doggo.h"
+#include "rooms/ItemNode.h"
+#include "rooms/RoomController.h"
+#include "rooms/RoomObject.h"
+
+namespace {
+
+constexpr float kBubbleClose = 0.6f;
+constexpr float kPlaceObject = 0.1f;
+constexpr float kFade = 0.25f;
+constexpr float kAfterPlaced = 1;
+constexpr float kBeforeUnload = 2;
+constexpr float kBetweenIcons = 0.1f;
+
+engine::Animator* Transitions() {
+    Doggo* pet = Doggo::instance.Get();
+    return pet ? pet->dogTransitions.Get() : nullptr;
+}
+
+void Trigger(const char* name) {
+    if (engine::Animator* transitions = Transitions()) transitions->SetTrigger(name);
+}
+
+void SetHasItem(bool value) {
+    if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", value);
+}
+
+void HideLoot() {
+    if (Doggo* pet = Doggo::instance.Get()) pet->HideItem();
+}
+
+void HideCoinPoint() {
+    Doggo* pet = Doggo::instance.Get();
+    if (engine::SceneObject* point = pet ? pet->coinPosition.Get() : nullptr) point->SetActive(false);
+}
+
+engine::Vec2 CoinPoint() {
+    Doggo* pet = Doggo::instance.Get();
+    if (engine::SceneObject* point = pet ? pet->coinPosition.Get() : nullptr) return point->transform().position();
+    return pet ? pet->object().transform().position() : engine::Vec2{0, 0};
+}
+
+// The bubble above the pet: the parent of its item picture.
+void CloseBubble() {
+    Doggo* pet = Doggo::instance.Get();
+    engine::Image* picture = pet ? pet->itemRenderer.Get() : nullptr;
+    engine::SceneObject* bubble = picture ? picture->object().parent() : nullptr;
+    if (engine::Animator* animator = bubble ? bubble->GetComponent<engine::Animator>() : nullptr) {
+        animator->SetTrigger("Close");
+    }
+}
+
+engine::CanvasGroup* MainCanvas() {
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    return popUps ? popUps->mainCanvas.Get() : nullptr;
+}
+
+// Runs on the pop-up manager, so the wait ends if the manager goes.
+engine::SequenceHandle FadeMainCanvas(bool alphaZero) {
+    PopUpManager* popUps = PopUpManager::instance.Get();
+    if (!popUps) return {};
+    return popUps->StartSequence(popUps->TransitionMainCanvasInvisible(alphaZero, kFade));
+}
+
+void SetMainCanvasInteractable(bool interactable) {
+    if (engine::CanvasGroup* canvas = MainCanvas()) canvas->interactable = interactable;
+}
+
+void PlayCoinSound() {
+    const auto clip = BFDManager::allCoins[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(BFDManager::allCoins.size())))];
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+}
+
+// Flies coin icons from the coin point; none, with a warning, without the icons' service.
+template <class End, class Interval>
+void SpawnCoins(int icons, End end, Interval interval) {
+    ParticleManager* particles = ParticleManager::instance.Get();
+    if (!particles) {
+        engine::Log::Warning("BFDManager: no reward icons to fly; " + std::to_string(icons) + " coin icons are not paid");
+        return;
+    }
+    particles->SpawnBunch(icons, CoinPoint(), particles->ParticleSprite(0), ParticleManager::eParticleTarget::coins,
+                          kBetweenIcons, std::move(end), std::move(interval));
+}
+
+// The pet of the room that was collected is back home and calm; the room may have changed
+// meanwhile, and then only that room's stored value is reset.
+void ResetHappyness(int room) {
+    DogHappyness* happyness = DogHappyness::instance.Get();
+    if (happyness && RoomController::CurrentRoomID() == room) {
+        happyness->SetHappyness(0);
+    } else {
+        engine::Prefs().SetInt(DogHappyness::HappyKey(room), 0);
+    }
+}
+
+// Gives the interface back when a reveal is cut short (its object went away mid-way).
+struct HudGuard {
+    bool armed = true;
+    ~HudGuard() {
+        if (!armed) return;
+        if (engine::CanvasGroup* canvas = MainCanvas()) {
+            canvas->alpha = 1;
+            canvas->interactable = true;
+        }
+    }
+};
+
+}  // namespace
+
+void BFDManager::Awake() {
+    instance = self<BFDManager>();
+    engine::PrefStore& prefs = engine::Prefs();
+    if (!prefs.HasKey(CatalogKey)) prefs.SetInt(CatalogKey, -1);
+}
+
+void BFDManager::CallBfd() {
+    if (Revealing()) {
+        engine::Log::Info("BFDManager: a return is already playing; this call is ignored");
+        return;
+    }
+    const std::optional<CatTravelController::CollectedTrip> trip = CatTravelController::CollectTrip(0);
+    if (!trip) return;
+    reveal = StartSequence(ShowNewItem(trip->room, trip->newItem ? trip->item : std::nullopt));
+}
+
+engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
+    HudGuard guard;
+    CloseBubble();
+    co_await engine::Wait(kBubbleClose);
+    Trigger("PlaceObject");
+    co_await engine::Wait(kPlaceObject);
+
+    const char* finish = "BackToPosition";
+    if (newItem) {
+        co_await PlaceNewItem(room, *newItem);
+        finish = "ObjectPlaced";
+    } else {
+        PayOwnedItem();
+    }
+
+    Trigger(finish);
+    SetMainCanvasInteractable(true);
+    guard.armed = false;
+    ResetHappyness(room);
+    if (CatTravelController::TravelCount() % UnloadEveryTrips == 0) {
+        co_await engine::Wait(kBeforeUnload);
+        engine::Resources::UnloadUnused();
+    }
+    if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+        engine::CanvasGroup* currency = canvas->CurrencyGroup.Get();
+        if (AnimatedButton* button = currency ? currency->object().GetComponent<AnimatedButton>() : nullptr) {
+            button->interactable = true;
+        }
+        if (TutorialStep::TutorialFinished()) canvas->EnableUpperGroup();
+    }
+}
+
+void BFDManager::PayOwnedItem() {
+    HideLoot();
+    const int first = GetRewardGold();
+    const int coins = std::max(first, GetRewardGold());
+    SpawnCoins(coins, [] { FinalRewardCallback(); }, [] { RewardCallback(); });
+    OnItemRepeated(nullptr);
+    SetHasItem(false);
+}
+
+engine::Sequence BFDManager::PlaceNewItem(int room, int item) {
+    SetMainCanvasInteractable(false);
+    bfdStarted = true;
+    engine::Connection placed = ItemNode::OnItemSpawned.Connect([this](ItemNode* node) { ChangeBFDStarted(node); });
+    co_await FadeMainCanvas(true);
+
+    engine::Ref<RoomObject> loaded = RoomController::CurrentRoom();
+    if (loaded && RoomController::CurrentRoomID() == room) {
+        loaded->UpdateItem(item);
+    } else {
+        // The player went elsewhere: the item shows on its spot at the room's next visit.
+        engine::Log::Info("BFDManager: room " + std::to_string(room) + " is no longer loaded; item " +
+                          std::to_string(item) + " shows there at the next visit");
+        bfdStarted = false;
+    }
+    const float since = engine::Time::time();
+    while (bfdStarted && engine::Time::time() - since < PlacementTimeLimit) co_await engine::NextFrame();
+    if (bfdStarted) {
+        engine::Log::Warning("BFDManager: the spot of item " + std::to_string(item) + " of room " +
+                             std::to_string(room) + " never showed it; the reveal goes on");
+        bfdStarted = false;
+    }
+    co_await engine::Wait(kAfterPlaced);
+
+    HideLoot();
+    co_await FadeMainCanvas(false);
+
+    RewardToGive = engine::Random::Range(1, 6);
+    // Rolled now, while the pet's happiness still counts.
+    auto purse = std::make_shared<Purse>(Purse{GetRewardGold()});
+    FlyCoins(RewardToGive, purse);
+    placed.Disconnect();
+    SetHasItem(false);
+}
+
+void BFDManager::FlyCoins(int icons, std::shared_ptr<Purse> purse) {
+    SpawnCoins(
+        icons,
+        [purse] {
+            Inventory::AddCoins(purse->owed);
+            purse->owed = 0;
+            HideCoinPoint();
+        },
+        [purse] {
+            if (purse->owed > 0) {
+                --purse->owed;
+                Inventory::AddCoins(1);
+            }
+            PlayCoinSound();
+        });
+}
+
+int BFDManager::GetRewardGold() {
+    const int r = engine::Random::Range(0, 101);
+    int amount = 1;
+    if (r >= 95) {
+        amount = engine::Random::Range(1, 50);
+    } else if (r >= 85) {
+        amount = engine::Random::Range(21, 45);
+    } else if (r >= 65) {
+        amount = engine::Random::Range(11, 20);
+    } else if (r >= 40) {
+        amount = engine::Random::Range(6, 10);
+    } else if (r >= 5) {
+        amount = engine::Random::Range(1, 5);
+    }
+    DogHappyness* happyness = DogHappyness::instance.Get();
+    const int h = happyness ? happyness->GetHappyness() : 0;
+    if (h >= 1 && engine::Random::Range(1, 100) <= h) amount += engine::Random::Range(5, 25);
+    return std::max(amount, 1);
+}
+
+void BFDManager::RewardCallback() {
+    Inventory::AddCoins(1);
+    PlayCoinSound();
+}
+
+void BFDManager::FinalRewardCallback() {
+    RewardCallback();
+    HideCoinPoint();
+}
+
+void BFDManager::ChangeBFDStarted(ItemNode*) { bfdStarted = false; }

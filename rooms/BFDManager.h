@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/sound/eSoundClips.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Sequence.h"
+#include "engine/util/Event.h"
+
+class ItemNode;
+
+// The return of the loaded room's pet with its loot. A tap on the returned pet collects the trip
+// at once (the trip count, the new item and the reset of the trip keys stand or fall together),
+// then plays it out: the bubble closes, and either the pet pays coins for an item the player
+// already has, or the interface steps aside while the camera flies to the new item's spot and it
+// pops in, followed by a few coins. The pet's happiness goes back to 0 at the end.
+class BFDManager : public engine::Component {
+public:
+    using SceneItemEvent = engine::Event<ItemNode*>;
+
+    static constexpr std::array<eSoundClips, 4> allCoins{eSoundClips::Coin_1, eSoundClips::Coin_2, eSoundClips::Coin_3,
+                                                         eSoundClips::Coin_get};
+    // How long the reveal waits for the new item's spot to show it.
+    static constexpr float PlacementTimeLimit = 5;
+    // Every this many collected trips the reveal frees the assets no one uses any more.
+    static constexpr int UnloadEveryTrips = 5;
+    static constexpr const char* CatalogKey = "DogBFDCatalog";
+
+    // The last one created.
+    static inline engine::Ref<BFDManager> instance;
+    // The pet brought an item the player already had (with no spot).
+    static inline SceneItemEvent OnItemRepeated;
+
+    void Awake() override;
+
+    // Collects the returned pet's trip and plays its return; does nothing while a return plays
+    // or when there is nothing to collect.
+    void CallBfd();
+    // A return is playing: taps on the pet must wait for it.
+    bool Revealing() const { return reveal.running(); }
+
+    // One coin roll, with the happiness bonus.
+    static int GetRewardGold();
+    // Payments of the coin icons of an owned item: one coin each, the last also puts the coin
+    // point away. They may arrive after the reveal is over.
+    static void RewardCallback();
+    static void FinalRewardCallback();
+    void ChangeBFDStarted(ItemNode* value);
+
+    // Coin icons of the current new-item reveal.
+    int RewardToGive = 0;
+    // The new item's spot has not reported it yet.
+    bool bfdStarted = false;
+
+private:
+    // What the icons of a new item still owe, shared by its icons.
+    struct Purse {
+        int owed = 0;
+    };
+
+    engine::Sequence ShowNewItem(int room, std::optional<int> newItem);
+    engine::Sequence PlaceNewItem(int room, int item);
+    void PayOwnedItem();
+    // The icons of a new item pay what the purse holds in all: one coin each while it lasts, the
+    // rest with the last. None takes coins back.
+    static void FlyCoins(int icons, std::shared_ptr<Purse> purse);
+
+    engine::SequenceHandle reveal;
+};

@@ -1,0 +1,213 @@
+#include "rooms/DoggoTimmer.h"
+
+#include <cmath>
+
+#include "core/effects/ParticleManager.h"
+#include "core/shell/CanvasManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/wallet/Inventory.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/FieldBinder.h"
+#include "engine/platform/IAdNetwork.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/TrustedClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberFormat.h"
+#include "engine/util/Random.h"
+#include "engine/util/Services.h"
+#include "rooms/CatTravelController.h"
+#include "rooms/Doggo.h"
+#include "rooms/RoomController.h"
+
+namespace {
+
+constexpr float kTick = 0.25f;
+constexpr float kFirstAdWait = 1.2f;
+constexpr float kAdPoll = 0.5f;
+// Where the panel stands, and where it waits while the minigame screen covers the room.
+constexpr engine::Vec2 kPanelShown{0, 11};
+constexpr engine::Vec2 kPanelAway{0, 1200};
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+engine::Animator* Transitions() {
+    Doggo* pet = Doggo::instance.Get();
+    return pet ? pet->dogTransitions.Get() : nullptr;
+}
+
+bool VideoReady() {
+    const auto* ads = engine::Services::Get<engine::IAdNetwork>();
+    return ads && ads->IsRewardedVideoAvailable();
+}
+
+// "1,234s": the whole seconds left, rounded.
+std::string SecondsLeftText(double seconds) { return engine::GroupDigits(std::llround(seconds)) + "s"; }
+
+}  // namespace
+
+void DoggoTimmer::Fields(engine::FieldBinder& f) {
+    f("timerUI", timerUI);
+    f("catMenuCanvasComponents", catMenuCanvasComponents);
+    f("counter", counter);
+    f("adsBanner", adsBanner);
+    f("adTxt", adTxt);
+    f("coinsAd", coinsAd);
+    f("bellAd", bellAd);
+    f("surveyAd", surveyAd);
+    f("migameObj", migameObj);
+    f("adButton", adButton);
+    f("bellButton", bellButton);
+}
+
+void DoggoTimmer::OnEnable() {
+    instance = self<DoggoTimmer>();
+    onMinigame = false;
+}
+
+void DoggoTimmer::Start() {
+    Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { CheckTimers(room); });
+    if (engine::Button* button = adButton.Get()) Listen(button->onClick, [this] { ClickAd(); });
+    if (engine::Button* button = bellButton.Get()) {
+        Listen(button->onClick, [] {
+            if (Doggo* pet = Doggo::instance.Get()) pet->BellCall();
+        });
+    }
+}
+
+void DoggoTimmer::CheckTimers() {
+    StopSequence(countdown);
+    countdown = StartSequence(TickTimers());
+}
+
+void DoggoTimmer::CheckTimers(RoomObject&) { CheckTimers(); }
+
+engine::Sequence DoggoTimmer::TickTimers() {
+    if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(false);
+    for (const auto& part : catMenuCanvasComponents) SetShown(part, false);
+    if (engine::Animator* transitions = Transitions()) {
+        transitions->SetTrigger("GoOut");
+        transitions->SetBool("IsOut", true);
+    }
+    StopSequence(adOffer);
+    adOffer = StartSequence(ShowAd());
+
+    for (engine::DateTime due = CatTravelController::ReturnDate(), now = engine::TrustedTime().Now(); due > now;
+         due = CatTravelController::ReturnDate(), now = engine::TrustedTime().Now()) {
+        FollowMinigameScreen();
+        if (engine::Label* label = counter.Get()) label->SetText(SecondsLeftText((due - now).TotalSeconds()));
+        co_await engine::Wait(kTick);
+    }
+
+    HideAd();
+    if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(true);
+    const bool withLoot = CatTravelController::CatIsBack();
+    if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", withLoot);
+    if (withLoot) {
+        if (CanvasManager* canvas = CanvasManager::instance.Get()) canvas->DisableUpperGroup(false);
+    }
+    if (engine::Animator* transitions = Transitions()) {
+        transitions->SetTrigger("ComeBack");
+        transitions->SetBool("IsOut", false);
+    }
+    onCatBack(RoomController::CurrentRoomID());
+    co_await engine::NextFrame();
+}
+
+void DoggoTimmer::FollowMinigameScreen() {
+    engine::SceneObject* panel = timerUI ? &timerUI->object() : nullptr;
+    const bool minigameOpen = migameObj && migameObj->activeInHierarchy();
+    if (minigameOpen && !onMinigame) {
+        onMinigame = true;
+        if (panel) panel->transform().SetLocalPosition(kPanelAway);
+    } else if (!minigameOpen && onMinigame) {
+        onMinigame = false;
+        if (panel) panel->transform().SetLocalPosition(kPanelShown);
+    }
+}
+
+engine::Sequence DoggoTimmer::ShowAd() {
+    if (CatTravelController::TravelCount() < AdFromTrips) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    co_await engine::Wait(kFirstAdWait);
+    while (!VideoReady()) co_await engine::Wait(kAdPoll);
+    SetShown(adsBanner, true);
+    adType = engine::Random::Range(0, 100) < BellAdChance ? 1 : 0;
+    SetShown(adTxt, true);
+    SetShown(coinsAd, adType == 0);
+    SetShown(bellAd, adType == 1);
+    SetShown(surveyAd, false);
+}
+
+void DoggoTimmer::ClickAd() {
+    if (adType != 0) {
+        ShowRewardedVideo([this] { FreeBell(); });
+    } else {
+        ShowRewardedVideo([this] { Give50Coins(); });
+    }
+}
+
+void DoggoTimmer::ShowRewardedVideo(std::function<void()> reward) {
+    auto* ads = engine::Services::Get<engine::IAdNetwork>();
+    if (!ads || !ads->IsRewardedVideoAvailable()) return;
+    if (!watch.reports.empty() && !watch.closed) return;  // one is playing
+    watch = Watch{};
+    watch.reward = std::move(reward);
+    auto settle = [this] {
+        if (!watch.rewarded || !watch.closed) return;
+        std::function<void()> pay = std::move(watch.reward);
+        watch.reports.clear();
+        if (pay) pay();
+    };
+    watch.reports.push_back(ads->RewardedVideoRewarded.Connect([this, settle](const std::string&) {
+        watch.rewarded = true;
+        settle();
+    }));
+    auto closed = [this, settle] {
+        watch.closed = true;
+        settle();
+    };
+    watch.reports.push_back(ads->RewardedVideoClosed.Connect(closed));
+    watch.reports.push_back(ads->RewardedVideoEnded.Connect(closed));
+    watch.reports.push_back(ads->RewardedVideoShowFailed.Connect([this](const std::string& error) {
+        engine::Log::Warning("DoggoTimmer: the video could not be shown (" + error + "); no reward");
+        watch.reports.clear();
+    }));
+    ads->ShowRewardedVideo();
+}
+
+void DoggoTimmer::FreeBell() {
+    if (Doggo* pet = Doggo::instance.Get()) pet->FreeBell();
+    HideAd();
+}
+
+void DoggoTimmer::Give50Coins() {
+    ParticleManager* particles = ParticleManager::instance.Get();
+    if (!particles) {
+        engine::Log::Warning("DoggoTimmer: no reward icons to fly; the video's coins are not paid");
+    } else {
+        particles->SpawnBunch(
+            AdCoinIcons, object().transform().position(), particles->ParticleSprite(0), ParticleManager::eParticleTarget::coins, 0.1f,
+            [] { TriggerCoinsReward(AdCoins - (AdCoinIcons - 1)); }, [] { AddSingleCoin(); });
+    }
+    HideAd();
+}
+
+void DoggoTimmer::AddSingleCoin() {
+    Inventory::AddCoins(1);
+    const auto clip = allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))];
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+}
+
+void DoggoTimmer::TriggerCoinsReward(int value) { Inventory::AddCoins(value); }
+
+void DoggoTimmer::HideAd() {
+    StopSequence(adOffer);
+    SetShown(adsBanner, false);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the game leaves behind on the device when the player goes. Here: the withdrawal of what
+// was scheduled and the moment the player left; the reminders themselves come with the
+// notification service.
+class NotificationController {
+public:
+    static constexpr const char* LastTimeOnAppKey = "LastTimeOnApp";
+
+    static void CreateNotifications();
+};
