@@ -4,7 +4,7 @@
 
 #include "app/ComponentTypes.h"
 #include "app/FrameLoop.h"
-#include "app/HeadlessDisplay.h"
+#include "app/PresentationDisplay.h"
 #include "app/PlatformServices.h"
 #include "app/RealServices.h"
 #include "app/SceneList.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/World.h"
 #include "engine/store/TrustedClock.h"
+#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
@@ -29,9 +30,7 @@ ExitStatus RunProgram(const AppOptions& options) {
             return kExitBadInput;
         }
     }
-    // Every run is headless until the window comes.
-    if (!options.headless) engine::Log::Warning("No window is available in this build; running headless.");
-    const bool headless = true;
+    const bool headless = options.headless;
     engine::RunOptions::Set({.dev = options.dev, .headless = headless, .userDir = options.userDir});
     if (options.seed) engine::Random::Seed(*options.seed);
     InstallRealServices(options.userDir, headless);
@@ -44,7 +43,11 @@ ExitStatus RunProgram(const AppOptions& options) {
         auto platformPolls = PollPlatformServices(world);
         SceneList::Register(world.scenes());
         if (!world.scenes().LoadScene(SceneList::kSplash)) status = kExitFailed;
-        HeadlessDisplay display;
+        // A window that cannot open says why; the run then ends (headless still works).
+        const auto presentation = engine::Presentation::Start(
+            world, {.mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window});
+        if (!presentation) status = kExitFailed;
+        PresentationDisplay display(presentation.get());
         FrameLoop loop(world, display);
         if (options.frames) loop.LimitFrames(*options.frames);
         if (status == kExitSuccess && !script.commands.empty()) status = ScriptRunner(loop, std::cout).Run(script);

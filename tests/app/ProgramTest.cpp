@@ -43,8 +43,13 @@ protected:
         return file;
     }
 
-    Finished Start(std::vector<std::string> arguments) {
+    // `environment` adds NAME=VALUE entries to this process's own.
+    Finished Start(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
         arguments.insert(arguments.begin(), MIRTH_PROGRAM);
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        for (auto& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -55,7 +60,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         Finished run;
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -126,17 +131,24 @@ TEST_F(ProgramTest, FramesEndTheRunAndAMissingWindowIsSaid) {
     EXPECT_EQ(headless.status, 0) << headless.err;
     EXPECT_EQ(headless.err.find("No window"), std::string::npos) << headless.err;
 
-    const Finished windowed = Start({"--userdir", userDir.string(), "--frames", "3"});
-    EXPECT_EQ(windowed.status, 0) << windowed.err;
-    EXPECT_NE(windowed.err.find("No window is available in this build; running headless."), std::string::npos)
+    // SDL's dummy video driver stands for a machine with no display.
+    const Finished windowed = Start({"--userdir", userDir.string(), "--frames", "3"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(windowed.status, 1) << windowed.err;
+    EXPECT_NE(windowed.err.find("There is no display to open the game window on"), std::string::npos)
         << windowed.err;
 }
 
 TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--frames", "1", "--screenshot",
-                           (folder / "shot.png").string()});
+    std::ofstream(folder / "a-file") << "not a folder";
+    const std::string unwritable = (folder / "a-file" / "shot.png").string();
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--frames", "1", "--screenshot", unwritable});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("no screenshots in this build"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the screenshot could not be written to " + unwritable), std::string::npos) << run.err;
+
+    const Finished written = Start({"--headless", "--userdir", userDir.string(), "--frames", "1", "--screenshot",
+                                    (folder / "shot.png").string()});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_TRUE(fs::file_size(folder / "shot.png") > 0);
 }
 
 }  // namespace

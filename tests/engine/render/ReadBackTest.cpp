@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Png.h"
 #include "SurfaceFrame.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST_F(ReadBack, ACameraRendersIntoItsTargetAndTheScreenTargetComesBack) {
 TEST_F(ReadBack, AScreenshotIsAPngOfTheFrameTopRowFirst) {
     AddSprite("Top", test::kRedPixel, camera->ScreenToWorldPoint({270, 930}));
     Frame();
-    const auto path = std::filesystem::temp_directory_path() / "mirth_render_shot.png";
+    const test::TempFolder folder;
+    const auto path = folder / "shot.png";
     ASSERT_TRUE(engine::ScreenCapture::SavePng(path.string()));
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};

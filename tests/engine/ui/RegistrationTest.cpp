@@ -11,6 +11,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/util/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,17 +19,16 @@ class Registration : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterPresentation();
-        folder = std::filesystem::temp_directory_path() / "mirth_ui_registration";
         std::filesystem::create_directories(folder / "Pictures");
         engine::Resources::Reset();
         engine::Resources::AddRoot(folder);
     }
     void TearDown() override {
         engine::Resources::Reset();
-        std::filesystem::remove_all(folder);
     }
     void Write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
-    std::filesystem::path folder;
+    test::TempFolder temp;
+    std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(Registration, TemplatesFindThePresentationComponentsByName) {
