@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/DeviceClock.h"
 #include "engine/store/SqlitePrefStore.h"
+#include "engine/ui/AdPanelPresenter.h"
 #include "engine/time/Time.h"
 #include "engine/util/Services.h"
 
@@ -30,8 +31,14 @@ void InstallPlatformServices(const std::filesystem::path& userDir, bool headless
     Services::Install<engine::WebRequests>(std::make_shared<engine::CurlWebRequests>(settings->serverBaseUrl));
     Services::Install<engine::ScreenOrientation>(std::make_shared<engine::ScreenOrientation>());
     Services::Install<engine::Device>(std::make_shared<engine::Device>(settings->appStore));
-    Services::Install<engine::IAdNetwork>(
-        std::make_shared<engine::LocalAdNetwork>(std::make_shared<engine::HeadlessAdPresenter>()));
+    // In a window the videos show on a panel of their own; headless, nobody watches them.
+    std::shared_ptr<engine::AdPresenter> adPanel;
+    if (headless) {
+        adPanel = std::make_shared<engine::HeadlessAdPresenter>();
+    } else {
+        adPanel = std::make_shared<engine::AdPanelPresenter>();
+    }
+    Services::Install<engine::IAdNetwork>(std::make_shared<engine::LocalAdNetwork>(adPanel));
     if (headless) {
         Services::Install<engine::Browser>(std::make_shared<engine::FakeBrowser>());
         Services::Install<engine::Notifications>(std::make_shared<engine::FakeNotifications>());
