@@ -64,13 +64,13 @@ State& S() {
 }
 
 // A face on its own, shared by every language that uses it (no fallbacks of its own).
-std::shared_ptr<Font> OpenFace(const FaceSpec& spec) {
-    const std::string key = std::string(spec.file) + "#" + std::to_string(spec.index);
+std::shared_ptr<Font> OpenFace(const FaceSpec& face) {
+    const std::string key = std::string(face.file) + "#" + std::to_string(face.index);
     if (auto it = S().faces.find(key); it != S().faces.end()) return it->second;
-    const std::string path = FontLibrary::Find(spec.file);
-    std::shared_ptr<Font> font = path.empty() ? nullptr : Font::Open(path, spec.index, std::string(spec.script));
+    const std::string path = FontLibrary::Find(face.file);
+    std::shared_ptr<Font> font = path.empty() ? nullptr : Font::Open(path, face.index, std::string(face.script));
     if (!font && S().reported.insert(key).second) {
-        Log::Error("Font " + std::string(spec.file) + " is not installed (fonts-noto-core, fonts-noto-cjk, "
+        Log::Error("Font " + std::string(face.file) + " is not installed (fonts-noto-core, fonts-noto-cjk, "
                    "fonts-tlwg-loma-ttf); its texts draw as boxes");
     }
     S().faces.emplace(key, font);
@@ -81,11 +81,11 @@ std::shared_ptr<Font> OpenFace(const FaceSpec& spec) {
 
 std::shared_ptr<Font> FontLibrary::ForLanguage(std::string_view language) {
     if (auto it = S().languages.find(language); it != S().languages.end()) return it->second;
-    const LanguageSpec* spec = nullptr;
+    const LanguageSpec* face = nullptr;
     for (const LanguageSpec& candidate : kLanguages) {
-        if (candidate.language == language) spec = &candidate;
+        if (candidate.language == language) face = &candidate;
     }
-    if (!spec) {
+    if (!face) {
         if (S().reported.insert(std::string(language)).second) {
             Log::Warning("No font for language " + std::string(language) + "; using the Latin font");
         }
@@ -93,11 +93,11 @@ std::shared_ptr<Font> FontLibrary::ForLanguage(std::string_view language) {
     }
     // The language's font is its own object (its fallbacks differ), over the same file.
     std::shared_ptr<Font> font;
-    if (OpenFace(spec->primary)) {
-        font = Font::Open(Find(spec->primary.file), spec->primary.index, std::string(spec->primary.script));
+    if (OpenFace(face->primary)) {
+        font = Font::Open(Find(face->primary.file), face->primary.index, std::string(face->primary.script));
     }
     if (font) {
-        for (const FaceSpec& fallback : spec->fallbacks) {
+        for (const FaceSpec& fallback : face->fallbacks) {
             if (auto face = OpenFace(fallback)) font->fallbacks.push_back(face);
         }
     }
