@@ -33,7 +33,7 @@ protected:
         std::filesystem::remove_all(root);
         WritePack("Thai", R"([{"outlineWidth": 0}, {"outlineWidth": 3, "outlineColor": "#FF0000"}])");
         WritePack("MainFont", R"([{"outlineWidth": 1}])");
-        engine::Resources::AddRoot(root);
+        engine::Resources::SetRoots({root});  // its own packs only, not the game's
     }
     void TearDown() override {
         test::Localisation::TearDown();

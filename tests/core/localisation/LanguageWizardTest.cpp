@@ -235,3 +235,17 @@ TEST_F(Localisation, SupportIsADeviceMatterNotAChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Localisation, EveryLanguageFindsTheGamesMaterialPack) {
+    engine::LogCapture log;
+    for (DeviceLanguage language : {English, Russian, ChineseSimplified, ChineseTraditional, Japanese, Korean, Thai}) {
+        Wizard::SetLanguage(language);
+        ASSERT_NE(Wizard::MaterialPack(), nullptr) << Wizard::GetResourcesFontPackPath();
+        EXPECT_NE(Wizard::MaterialPack()->GetMaterial(1), nullptr);
+    }
+    EXPECT_FALSE(log.ContainsPart("not found"));
+}
+
+}  // namespace
