@@ -12,6 +12,7 @@
 #include "core/shell/PopCloser.h"
 #include "core/shell/PopUpManager.h"
 #include "core/shell/WindowExit.h"
+#include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "progression/TutorialCheck.h"
 
@@ -28,6 +29,8 @@ void RegisterShellComponents() {
     engine::ComponentRegistry::Register<CloseBackBTN>("CloseBackBTN");
     engine::ComponentRegistry::Register<WindowExit>("WindowExit");
     engine::ComponentRegistry::Register<MenuToggler>("MenuToggler");
+    // What the quit dialog's Yes calls from scene data.
+    engine::AnimationHooks::Register<PopUpManager>("Quit", &PopUpManager::Quit);
     // The game scene hands the first tutorial over through it.
     engine::ComponentRegistry::Register<TutorialCheck>("TutorialCheck");
 }

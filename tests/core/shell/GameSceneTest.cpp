@@ -8,7 +8,9 @@
 #include "core/shell/CanvasManager.h"
 #include "core/shell/GameInitializer.h"
 #include "core/shell/PopUpManager.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/store/TimeSpan.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NonDrawingGraphic.h"
@@ -120,6 +122,18 @@ TEST_F(GameScene, TheBackKeyOpensAndClosesTheQuitDialogAndAWindow) {
     h.StepSeconds(0.3);
     EXPECT_FALSE(store->activeSelf());
     EXPECT_FALSE(quit->activeSelf()) << "the press closed the store only";
+}
+
+TEST_F(GameScene, TheQuitDialogsYesEndsTheGame) {
+    engine::RegisterAnimComponents();
+    FinishTutorials();
+    Load();
+    h.Step(3);
+    PressEscape();
+    ASSERT_TRUE(Find("MainCanvas/ExitPopUp")->activeSelf());
+    ASSERT_TRUE(engine::EventSystem::Tap(*Find("MainCanvas/ExitPopUp/Yes")));
+    h.Step(2);
+    EXPECT_TRUE(h.world().quitRequested());
 }
 
 TEST_F(GameScene, ARoomChangeRunsBehindTheSceneTransition) {
