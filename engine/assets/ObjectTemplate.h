@@ -23,6 +23,8 @@ public:
 
 private:
     friend SceneObject* Instantiate(const ObjectTemplate& source, SceneObject* parent);
+    friend struct TemplateNode;     // an entry that places this template takes the root's settings
+    friend class TemplateBuilder;  // builds placed templates inside other files
 
     std::string file;
     TemplateNode root;

@@ -24,12 +24,21 @@ public:
     void BindFields(SceneObject& root, bool rootIsObject);
 
 private:
+    // Where a node's fields come from: its file, and what its references are relative to (none:
+    // the root given to BindFields).
+    struct Scope {
+        std::string_view file;
+        SceneObject* root = nullptr;
+    };
     struct Made {
         Component* component;
         const TemplateComponent* source;
         const TemplateNode* node;
+        Scope scope;
     };
-    void Fill(const TemplateNode& node, SceneObject& object);
+    void Fill(const TemplateNode& node, SceneObject& object, const Scope& scope);
+    // The node's components and children; a placed template's come first, in its own scope.
+    void AddContent(const TemplateNode& node, SceneObject& object, const Scope& scope);
 
     std::string_view file;
     bool report;

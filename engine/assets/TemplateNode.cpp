@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataReader.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -29,20 +31,46 @@ DataNode* ListMember(DataNode& object, std::string_view key, const std::string& 
     return nullptr;
 }
 
+// The template an entry places, or none (reported) when it names one that does not load.
+std::shared_ptr<const ObjectTemplate> PlacedTemplate(const DataNode& object, const std::string& where) {
+    const DataNode* path = object.Find("template");
+    if (!path) return nullptr;
+    if (!path->IsString()) {
+        Log::Warning(where + ": \"template\" should be a resource path; placed without it");
+        return nullptr;
+    }
+    auto placed = Resources::Load<ObjectTemplate>(path->text);  // a missing file is reported there
+    if (!placed) Log::Error(where + ": template \"" + path->text + "\" did not load; placed without it");
+    return placed;
+}
+
 }  // namespace
 
 TemplateNode TemplateNode::Parse(DataNode& object, std::string_view file, std::string_view parentPath,
                                  std::string_view defaultName) {
     TemplateNode node;
     node.name = defaultName;
-    if (const DataNode* name = object.Find("name"); name && name->IsString()) node.name = name->text;
+    const DataNode* name = object.Find("name");
+    const std::string placedWhere = std::string(file) + (parentPath.empty() ? std::string(": a top-level object")
+                                                                             : ": an object under \"" + std::string(parentPath) + "\"");
+    if (auto placed = PlacedTemplate(object, placedWhere)) {
+        // The template's root settings, unless the entry gives its own.
+        const TemplateNode& root = placed->root;
+        node.name = root.name;
+        node.active = root.active;
+        node.position = root.position;
+        node.rotation = root.rotation;
+        node.scale = root.scale;
+        node.instanceOf = std::move(placed);
+    }
+    if (name && name->IsString()) node.name = name->text;
     node.path = parentPath.empty() ? node.name : std::string(parentPath) + "/" + node.name;
     const std::string where = std::string(file) + ": object \"" + node.path + "\"";
 
     Header header{node};
     DataReader reader(object, ReadScope{file, node.path, nullptr, true}, {});
     header.Fields(reader);
-    reader.ReportUnread({"components", "children"});
+    reader.ReportUnread({"components", "children", "template"});
 
     if (DataNode* components = ListMember(object, "components", where)) {
         for (DataNode& component : components->items) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Component;
+class ObjectTemplate;
 
 struct TemplateComponent {
     std::string type;
@@ -21,6 +22,9 @@ struct TemplateComponent {
 // One object of a template or scene file, parsed once when the file loads:
 //   { "name": "Panel", "active": true, "position": [x, y], "rotation": degrees, "scale": [x, y],
 //     "components": [ { "type": "Image", ...fields } ], "children": [ ... ] }
+// An entry may place another template: { "template": "Prefabs/Doggo", "position": [0, -4] }. Its
+// own settings override the template root's, its components and children come after the
+// template's, and references inside the template stay relative to the template's root.
 // Unknown component types and keys are reported with the file and object, and skipped.
 struct TemplateNode {
     std::string name;
@@ -31,6 +35,7 @@ struct TemplateNode {
     Vec2 scale{1, 1};
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
+    std::shared_ptr<const ObjectTemplate> instanceOf;  // the template this entry places, if any
 
     // `object` is consumed (its component objects move into the node). `parentPath` is empty at
     // the top level; `defaultName` names an object that gives none.
