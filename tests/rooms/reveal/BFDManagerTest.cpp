@@ -12,6 +12,7 @@
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/store/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NonDrawingGraphic.h"
@@ -23,6 +24,7 @@
 #include "rooms/ItemManager.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
+#include "rooms/RoomObject.h"
 #include "support/Harness.h"
 
 namespace {
@@ -209,6 +211,8 @@ TEST_F(RevealTest, NothingIsCollectedWhileThePetIsHomeOrOut) {
 
 TEST_F(RevealTest, ASpotThatNeverReportsEndsTheWaitWithAWarningAndTheInterfaceComesBack) {
     ComeBack(0, 12);
+    // A room whose template lost the item's spot.
+    engine::Destroy(RoomController::CurrentRoom()->ItemNode->Find("Item (12)"));
     manager->CallBfd();
     game.StepSeconds(1);
     EXPECT_FALSE(mainCanvas->interactable);
