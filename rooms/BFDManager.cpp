@@ -57,10 +57,12 @@ void HideCoinPoint() {
     if (engine::SceneObject* point = pet ? pet->coinPosition.Get() : nullptr) point->SetActive(false);
 }
 
-engine::Vec2 CoinPoint() {
+// The pet's coin point as it shows on the icons' canvas: the coins leave from above the pet.
+engine::Vec2 CoinPoint(const ParticleManager& particles) {
     Doggo* pet = Doggo::instance.Get();
-    if (engine::SceneObject* point = pet ? pet->coinPosition.Get() : nullptr) return point->transform().position();
-    return pet ? pet->object().transform().position() : engine::Vec2{0, 0};
+    if (!pet) return {0, 0};
+    const engine::SceneObject* point = pet->coinPosition ? pet->coinPosition.Get() : &pet->object();
+    return particles.transformWorldToCanvas(*point);
 }
 
 // The bubble above the pet: the parent of its item picture.
@@ -103,8 +105,8 @@ void SpawnCoins(int icons, End end, Interval interval) {
         engine::Log::Warning("BFDManager: no reward icons to fly; " + std::to_string(icons) + " coin icons are not paid");
         return;
     }
-    particles->SpawnBunch(icons, CoinPoint(), particles->ParticleSprite(0), ParticleManager::eParticleTarget::coins,
-                          kBetweenIcons, std::move(end), std::move(interval));
+    particles->SpawnBunch(icons, CoinPoint(*particles), particles->ParticleSprite(0),
+                          ParticleManager::eParticleTarget::coins, kBetweenIcons, std::move(end), std::move(interval));
 }
 
 // The pet of the room that was collected is back home and calm; the room may have changed

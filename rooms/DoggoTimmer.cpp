@@ -35,6 +35,12 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
+// The panel, with its bell, stands only while the pet is out: at home it would show the last
+// count, and its bell would spend the free first ring on nothing.
+void ShowPanel(const engine::Ref<engine::Image>& panel, bool shown) {
+    if (engine::Image* image = panel.Get()) image->object().SetActive(shown);
+}
+
 engine::Animator* Transitions() {
     Doggo* pet = Doggo::instance.Get();
     return pet ? pet->dogTransitions.Get() : nullptr;
@@ -88,6 +94,7 @@ void DoggoTimmer::CheckTimers(RoomObject&) { CheckTimers(); }
 
 engine::Sequence DoggoTimmer::TickTimers() {
     if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(false);
+    ShowPanel(timerUI, true);
     for (const auto& part : catMenuCanvasComponents) SetShown(part, false);
     if (engine::Animator* transitions = Transitions()) {
         transitions->SetTrigger("GoOut");
@@ -105,6 +112,7 @@ engine::Sequence DoggoTimmer::TickTimers() {
 
     HideAd();
     if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(true);
+    ShowPanel(timerUI, false);
     const bool withLoot = CatTravelController::CatIsBack();
     if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", withLoot);
     if (withLoot) {

@@ -9,6 +9,8 @@ void FlashEffect::Fields(engine::FieldBinder& f) { f("spriteIMG", spriteIMG); }
 
 void FlashEffect::Start() {
     if (!spriteIMG) spriteIMG = engine::RefTo(object().GetComponent<engine::Image>());
+    // Scene data cannot switch a component off, and the flash is only on while it flashes.
+    if (spriteIMG) spriteIMG->SetEnabled(false);
     instance = self<FlashEffect>();
 }
 

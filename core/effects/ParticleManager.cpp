@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/assets/FieldBinder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -118,6 +120,20 @@ void ParticleManager::SpawnParticle(engine::Vec2 origin, std::shared_ptr<engine:
         return Pay(endCallBack);
     }
     Fly(origin, target->transform().position(), iSprite, std::move(endCallBack));
+}
+
+engine::Vec2 ParticleManager::transformWorldToCanvas(const engine::SceneObject& WorldObject) const {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::RectTransform* rect = CanvasRect.Get();
+    if (!camera || !rect) return {0, 0};
+    const engine::Canvas* canvas = rect->object().GetComponentInParent<engine::Canvas>();
+    engine::Vec2 onCanvas;
+    if (!engine::RectTransform::ScreenPointToWorldPointInRectangle(
+            *rect, camera->WorldToScreenPoint(WorldObject.transform().position()),
+            canvas ? canvas->eventCamera() : nullptr, onCanvas)) {
+        return {0, 0};
+    }
+    return onCanvas;
 }
 
 std::shared_ptr<engine::Sprite> ParticleManager::ParticleSprite(int index) const {

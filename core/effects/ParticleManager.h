@@ -52,6 +52,10 @@ public:
     // One icon to any object, shown or not.
     void SpawnParticle(engine::Vec2 origin, std::shared_ptr<engine::Sprite> iSprite,
                        engine::Ref<engine::SceneObject> target, Callback endCallBack);
+    // Where a room object shows on the icons' canvas: its screen point through the main camera, on
+    // CanvasRect's plane. Launch points of room objects go through it; zero when there is no camera
+    // or canvas to work it out with.
+    engine::Vec2 transformWorldToCanvas(const engine::SceneObject& WorldObject) const;
     // A picture of ParticleSprites; none, with a warning, outside the list.
     std::shared_ptr<engine::Sprite> ParticleSprite(int index) const;
 

@@ -14,6 +14,9 @@
 #include "core/shell/WindowExit.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "pets/CatInfoWindow.h"
+#include "pets/CatLogWindow.h"
+#include "progression/RoomSelectorUI.h"
 #include "progression/TutorialCheck.h"
 
 void RegisterShellComponents() {
@@ -29,8 +32,17 @@ void RegisterShellComponents() {
     engine::ComponentRegistry::Register<CloseBackBTN>("CloseBackBTN");
     engine::ComponentRegistry::Register<WindowExit>("WindowExit");
     engine::ComponentRegistry::Register<MenuToggler>("MenuToggler");
-    // What the quit dialog's Yes calls from scene data.
+    // What the scene's buttons call: the quit dialog's Yes, the yes/no dialog's answers and the
+    // HUD's menu buttons.
     engine::AnimationHooks::Register<PopUpManager>("Quit", &PopUpManager::Quit);
+    engine::AnimationHooks::Register<GenericConfirmation>("Confirm", &GenericConfirmation::Confirm);
+    engine::AnimationHooks::Register<GenericConfirmation>("Negate", &GenericConfirmation::Negate);
+    engine::AnimationHooks::Register<MainMenu>("TriggerMenu", &MainMenu::TriggerMenu);
+    // The windows the main canvas and the pop-up manager keep by their types; what they show
+    // comes with pet care and room progression.
+    engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
+    engine::ComponentRegistry::Register<CatInfoWindow>("CatInfoWindow");
+    engine::ComponentRegistry::Register<RoomSelectorUI>("RoomSelectorUI");
     // The game scene hands the first tutorial over through it.
     engine::ComponentRegistry::Register<TutorialCheck>("TutorialCheck");
 }

@@ -102,6 +102,12 @@ TEST_F(ProgramTest, AScriptRunsHeadlessWithTheStoreInTheUserFolder) {
     }
 }
 
+TEST_F(ProgramTest, ANewPlayersFirstTripPlaysFromStartUpToTheRevealInAScript) {
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", MIRTH_FIRST_TRIPS});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("ItemAtRoom_0="), std::string::npos) << run.out;
+}
+
 TEST_F(ProgramTest, AFailedExpectationExitsWithOne) {
     const auto script = Script("frames 1\nexpect-pref Coins 10\n");
     const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", script.string()});

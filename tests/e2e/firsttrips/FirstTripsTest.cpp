@@ -1,0 +1,53 @@
+// A new player's first trip, from start-up to the item standing on its spot, through the same script
+// the program runs with --script.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ExitStatus.h"
+#include "app/PresentationDisplay.h"
+#include "core/effects/ParticleManager.h"
+#include "core/wallet/Inventory.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Presentation.h"
+#include "engine/util/Log.h"
+#include "rooms/ItemNode.h"
+#include "rooms/RoomController.h"
+#include "rooms/RoomObject.h"
+#include "support/Harness.h"
+
+namespace {
+
+TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheCoins) {
+    test::Harness game;
+    auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
+    const app::PresentationDisplay scriptInput(presentation.get());  // the script's taps go through it
+    ASSERT_NE(game.LoadProgramScenes(), nullptr);
+    int coinsArrived = 0;
+    const auto coins = Inventory::CoinCountChanged.Connect([&](int) { ++coinsArrived; });
+
+    if (game.RunScript(MIRTH_FIRST_TRIPS) != app::kExitSuccess) {
+        for (const auto& line : game.log().Lines()) ADD_FAILURE() << line.text;
+        return;
+    }
+
+    const int item = game.store().GetInt("ItemAtRoom_0");
+    EXPECT_EQ(game.store().GetInt("Room_" + std::to_string(item) + "Item_0"), 1);
+    RoomObject* room = RoomController::CurrentRoom().Get();
+    ASSERT_NE(room, nullptr);
+    engine::SceneObject* spot = room->ItemNode->Find("Item (" + std::to_string(item) + ")");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->activeInHierarchy());
+    const auto* node = spot->GetComponent<ItemNode>();
+    ASSERT_TRUE(node && node->lRenderer);
+    EXPECT_TRUE(node->lRenderer->enabled());
+    EXPECT_NE(node->lRenderer->sprite, nullptr);
+
+    EXPECT_GT(game.store().GetInt("gold"), 0);
+    EXPECT_GT(coinsArrived, 0) << "the coins are paid as their icons reach the counter";
+    for (const auto& line : game.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
