@@ -274,5 +274,7 @@ std::map<std::string, int> RoomController::GetUnlockedDictionary() {
 }
 
 void RoomController::Reload() {
+    // A room that goes with the game at quit is not lost: nothing loads it again.
+    if (const engine::World* world = engine::World::Current(); world && world->quitRequested()) return;
     if (Doggo::instance) Doggo::instance->ReloadRoom();
 }

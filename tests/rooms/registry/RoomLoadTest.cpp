@@ -82,6 +82,13 @@ TEST_F(RoomLoad, TheActivePetBringsALostRoomBackThreeFramesLater) {
     EXPECT_EQ(loaded, (Ids{0})) << "a room is in place, so the pet's check loads nothing";
 }
 
+TEST_F(RoomLoad, AQuitTakesTheRoomAndThePetWithoutAReload) {
+    h.Create("Doggo")->AddComponent<Doggo>();
+    StartIn(1);
+    h.world().Quit();
+    for (const auto& line : h.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
 TEST_F(RoomLoad, WhatTheLeftRoomAloneHeldIsFreedOnceTheRoomHasGone) {
     StartIn(0);
     std::weak_ptr<RoomData> oldData = RoomController::CurrentRoom()->data;
