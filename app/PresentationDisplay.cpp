@@ -46,6 +46,10 @@ PresentationDisplay::PresentationDisplay(engine::Presentation* presentation) : p
         if (!engine::EventSystem::Tap(*object)) return "\"" + name + "\" has no point on the screen to tap";
         return std::nullopt;
     });
+    ScriptHooks::InstallPointer([](engine::PointerPhase phase, engine::Vec2 screen) -> ScriptHooks::Result {
+        engine::Input::InjectPointer(phase, screen);
+        return std::nullopt;
+    });
     ScriptHooks::InstallKey([](const std::string& name) -> ScriptHooks::Result {
         const auto key = engine::Input::KeyFromName(name);
         if (!key) return "no key is named \"" + name + "\"";

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace app {
 namespace {
@@ -54,6 +56,21 @@ std::optional<std::string> KeyName(std::string_view text) {
     return std::nullopt;
 }
 
+// Two screen points, "X1 Y1 X2 Y2".
+std::optional<std::pair<engine::Vec2, engine::Vec2>> TwoPoints(std::string_view text) {
+    float values[4];
+    for (float& value : values) {
+        auto [word, rest] = SplitWord(text);
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        text = rest;
+    }
+    if (!text.empty()) return std::nullopt;
+    return std::pair{engine::Vec2{values[0], values[1]}, engine::Vec2{values[2], values[3]}};
+}
+
 // The command of one line, or what is wrong with it.
 std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCommand& command) {
     auto needs = [&](std::string_view what) {
@@ -75,6 +92,11 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
         command.kind = word == "tap" ? Kind::Tap : Kind::Screenshot;
         if (rest.empty()) return needs(word == "tap" ? "a name" : "a file");
         command.name = rest;
+    } else if (word == "drag") {
+        command.kind = Kind::Drag;
+        auto points = TwoPoints(rest);
+        if (!points) return needs("two screen points: X1 Y1 X2 Y2");
+        std::tie(command.from, command.to) = *points;
     } else if (word == "key") {
         command.kind = Kind::Key;
         auto key = KeyName(rest);

@@ -5,8 +5,11 @@
 namespace app {
 namespace {
 
+constexpr const char* kNoPointer = "no pointer input in this build: the interface layer is not there yet";
+
 struct Handlers {
     ScriptHooks::Handler tap, key, screenshot;
+    ScriptHooks::PointerHandler pointer;
 };
 
 Handlers& Installed() {
@@ -22,12 +25,18 @@ ScriptHooks::Result Call(const ScriptHooks::Handler& handler, const std::string&
 }  // namespace
 
 void ScriptHooks::InstallTap(Handler handler) { Installed().tap = std::move(handler); }
+void ScriptHooks::InstallPointer(PointerHandler handler) { Installed().pointer = std::move(handler); }
 void ScriptHooks::InstallKey(Handler handler) { Installed().key = std::move(handler); }
 void ScriptHooks::InstallScreenshot(Handler handler) { Installed().screenshot = std::move(handler); }
 void ScriptHooks::Clear() { Installed() = {}; }
 
 ScriptHooks::Result ScriptHooks::Tap(const std::string& name) {
-    return Call(Installed().tap, name, "no pointer input in this build: the interface layer is not there yet");
+    return Call(Installed().tap, name, kNoPointer);
+}
+
+ScriptHooks::Result ScriptHooks::Pointer(engine::PointerPhase phase, engine::Vec2 screen) {
+    if (!Installed().pointer) return std::string(kNoPointer);
+    return Installed().pointer(phase, screen);
 }
 
 ScriptHooks::Result ScriptHooks::Key(const std::string& name) {

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Input.h"
+#include "engine/util/Math.h"
+
 namespace app {
 
 // Taps, keys and screenshots for scripts and tests. They need the presentation layer, which
@@ -14,8 +17,11 @@ public:
     using Result = std::optional<std::string>;
     // The argument: an object's or element's name, a key's name (escape, space, a..z), a file.
     using Handler = std::function<Result(const std::string& argument)>;
+    // A pointer change at a screen point (origin at the lower left), seen by the next frame.
+    using PointerHandler = std::function<Result(engine::PointerPhase phase, engine::Vec2 screen)>;
 
     static void InstallTap(Handler handler);
+    static void InstallPointer(PointerHandler handler);
     static void InstallKey(Handler handler);
     static void InstallScreenshot(Handler handler);
     // Drops every handler (a test starting fresh).
@@ -23,6 +29,7 @@ public:
 
     // A pointer press and release on the first active object or interface element of that name.
     static Result Tap(const std::string& name);
+    static Result Pointer(engine::PointerPhase phase, engine::Vec2 screen);
     // A press and release of the key.
     static Result Key(const std::string& name);
     // The current frame as PNG.

@@ -74,6 +74,8 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
             return {};
         case Kind::Tap:
             return FromHook(ScriptHooks::Tap(command.name), "tap " + command.name);
+        case Kind::Drag:
+            return Drag(command);
         case Kind::Key:
             return FromHook(ScriptHooks::Key(command.name), "key " + command.name);
         case Kind::Screenshot:
@@ -89,6 +91,22 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
             loop.Quit();
             return ended;
     }
+    return {};
+}
+
+Outcome ScriptRunner::Drag(const ScriptCommand& command) {
+    // Enough frames for the drag to have a speed, as a finger's would.
+    constexpr int kMoves = 10;
+    const std::string what = "drag";
+    using engine::PointerPhase;
+    if (auto error = ScriptHooks::Pointer(PointerPhase::Move, command.from)) return FromHook(error, what);
+    ScriptHooks::Pointer(PointerPhase::Down, command.from);
+    for (int move = 1; move <= kMoves; ++move) {
+        if (!loop.StepFrames(1)) return {Outcome::Kind::Ended, {}};
+        const float t = static_cast<float>(move) / kMoves;
+        ScriptHooks::Pointer(PointerPhase::Move, command.from + (command.to - command.from) * t);
+    }
+    ScriptHooks::Pointer(PointerPhase::Up, command.to);
     return {};
 }
 

@@ -30,6 +30,8 @@ public:
 
 private:
     Outcome ExpectPref(const ScriptCommand& command);
+    // Presses at the first point, moves to the second over a few frames and lets go there.
+    Outcome Drag(const ScriptCommand& command);
 
     FrameLoop& loop;
     std::ostream& out;

@@ -154,6 +154,21 @@ TEST_F(ScriptRunnerTest, TapKeyAndScreenshotGoToTheInstalledHooks) {
     EXPECT_EQ(RunText("tap Play Button\nkey Escape\nkey Q\nscreenshot shots/one.png"), app::kExitSuccess);
     EXPECT_EQ(calls, (std::vector<std::string>{"tap Play Button", "key escape", "key q", "screenshot shots/one.png"}));
 
+    std::vector<std::string> pointer;
+    app::ScriptHooks::InstallPointer([&](engine::PointerPhase phase, engine::Vec2 at) -> app::ScriptHooks::Result {
+        const char* names[] = {"down", "move", "up"};
+        pointer.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(static_cast<int>(at.x)) +
+                          "," + std::to_string(static_cast<int>(at.y)) + " @" + std::to_string(h.frameLoop().framesRun()));
+        return std::nullopt;
+    });
+    EXPECT_EQ(RunText("drag 0 100 100 0"), app::kExitSuccess);
+    ASSERT_EQ(pointer.size(), 13u);
+    EXPECT_EQ(pointer[0], "move 0,100 @0");
+    EXPECT_EQ(pointer[1], "down 0,100 @0");
+    EXPECT_EQ(pointer[2], "move 10,90 @1") << "one step of the way each frame";
+    EXPECT_EQ(pointer[11], "move 100,0 @10");
+    EXPECT_EQ(pointer[12], "up 100,0 @10");
+
     EXPECT_EQ(RunText("tap Nowhere\nkey a"), app::kExitFailed);
     EXPECT_TRUE(h.log().Contains("script.txt:1: tap Nowhere: no active object named \"Nowhere\""));
     EXPECT_EQ(calls.back(), "tap Nowhere");

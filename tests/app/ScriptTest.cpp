@@ -16,6 +16,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
         "  seconds 1.5   # a trailing comment\n"
         "advance 3600\n"
         "tap Play Button\n"
+        "drag 10 20.5  -3 40\n"
         "key Escape\r\n"
         "key q\n"
         "screenshot out/first frame.png\n"
@@ -32,10 +33,11 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
     } expected[] = {
         {Kind::Frames, 3, "", ""},          {Kind::Seconds, 4, "", ""},
         {Kind::Advance, 5, "", ""},         {Kind::Tap, 6, "Play Button", ""},
-        {Kind::Key, 7, "escape", ""},       {Kind::Key, 8, "q", ""},
-        {Kind::Screenshot, 9, "out/first frame.png", ""},
-        {Kind::Pref, 10, "Coins", ""},      {Kind::ExpectPref, 11, "PlayerName", "Sir Hoof"},
-        {Kind::Quit, 13, "", ""},
+        {Kind::Drag, 7, "", ""},
+        {Kind::Key, 8, "escape", ""},       {Kind::Key, 9, "q", ""},
+        {Kind::Screenshot, 10, "out/first frame.png", ""},
+        {Kind::Pref, 11, "Coins", ""},      {Kind::ExpectPref, 12, "PlayerName", "Sir Hoof"},
+        {Kind::Quit, 14, "", ""},
     };
     ASSERT_EQ(script.commands.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -48,6 +50,8 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
     EXPECT_EQ(script.commands[0].frames, 3);
     EXPECT_EQ(script.commands[1].seconds, 1.5);
     EXPECT_EQ(script.commands[2].seconds, 3600);
+    EXPECT_EQ(script.commands[4].from, (engine::Vec2{10, 20.5f}));
+    EXPECT_EQ(script.commands[4].to, (engine::Vec2{-3, 40}));
 }
 
 TEST(ScriptTest, TheFirstBadLineIsTheErrorAndNothingIsKept) {
@@ -73,6 +77,10 @@ TEST(ScriptTest, TheFirstBadLineIsTheErrorAndNothingIsKept) {
         {"pref A B", "s.txt:1: pref needs one key, not \"A B\""},
         {"expect-pref Coins", "s.txt:1: expect-pref needs a key and a value, not \"Coins\""},
         {"quit now", "s.txt:1: quit needs nothing after it, not \"now\""},
+        {"drag 1 2 3", "s.txt:1: drag needs two screen points: X1 Y1 X2 Y2, not \"1 2 3\""},
+        {"drag 1 2 3 4 5", "s.txt:1: drag needs two screen points: X1 Y1 X2 Y2, not \"1 2 3 4 5\""},
+        {"drag 1 2 x 4", "s.txt:1: drag needs two screen points: X1 Y1 X2 Y2, not \"1 2 x 4\""},
+        {"drag 1 2 nan 4", "s.txt:1: drag needs two screen points: X1 Y1 X2 Y2, not \"1 2 nan 4\""},
     };
     for (const Case& c : cases) {
         const auto script = app::Script::Parse(c.text, "s.txt");

@@ -28,6 +28,8 @@
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
 
+#include "app/Script.h"
+
 namespace {
 
 void ExpectNoWarnings(const engine::LogCapture& log) {
@@ -110,6 +112,18 @@ TEST_F(GameSceneTest, DraggingAnEmptyPartOfTheRoomPansTheCameraUnderTheFinger) {
     h.StepSeconds(1);
     EXPECT_FALSE(PetSent()) << "the pet was not tapped";
     ExpectNoWarnings(h.log());
+}
+
+TEST_F(GameSceneTest, AScriptDragsTheRoomAsAFingerWould) {
+    const engine::Vec2 start = CameraAt();
+    const float perPixel = CanvasManager::instance->cameraDragger->pixelDistance();
+    const engine::Vec2 from = OnScreen({-2.2f, -1.5f});
+    const std::string line = "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
+                             std::to_string(from.x + 100) + " " + std::to_string(from.y) + "\nframes 1\n";
+    ASSERT_EQ(h.Run(app::Script::Parse(line, "drag.txt")), app::kExitSuccess);
+    EXPECT_LT(CameraAt().x, start.x - 90 * perPixel) << "the room went with the finger, and may coast on";
+    EXPECT_FLOAT_EQ(CameraAt().y, start.y);
+    EXPECT_FALSE(PetSent());
 }
 
 TEST_F(GameSceneTest, ATapReachesThePetAndOnlyTheRoomAroundItPuffsDust) {
