@@ -72,7 +72,9 @@ TEST_F(Bursts, AKindWithoutAnEmitterIsWarnedAboutAndEmitsNothing) {
         EXPECT_TRUE(log.Contains("GameEmmiterController: no emitter of kind " + std::to_string(kind))) << kind;
     }
     for (const auto& emitter : controller->emitters) {
-        if (emitter) EXPECT_EQ(emitter->particleCount(), 0);
+        if (emitter) {
+            EXPECT_EQ(emitter->particleCount(), 0);
+        }
     }
 }
 
