@@ -7,6 +7,7 @@
 #include "core/shell/ShellRegistration.h"
 #include "core/save/SaveRegistration.h"
 #include "core/sound/SoundRegistration.h"
+#include "core/wallet/WalletRegistration.h"
 #include "core/widgets/WidgetRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/LayerProperties.h"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     RegisterSoundComponents();
     RegisterCameraComponents();
     RegisterEffectsComponents();
+    RegisterWalletComponents();
     RegisterWidgetComponents();
     RegisterShellComponents();
     RegisterBootComponents();

@@ -211,6 +211,30 @@ TEST_F(GameSceneTest, ABunchOfRewardIconsFliesToTheCoinCounterAndPaysOnArrival) 
     ExpectNoWarnings(h.log());
 }
 
+TEST_F(GameSceneTest, TheHudCountersShowTheWalletAndTheStoreTradesAGemForFlyingCoins) {
+    const engine::Label& coins = *Find("MainCanvas/CurrencyGroup/Coins/Amount")->GetComponent<engine::Label>();
+    const engine::Label& gems = *Find("MainCanvas/CurrencyGroup/Gems/Amount")->GetComponent<engine::Label>();
+    EXPECT_EQ(coins.text(), "0");
+    Inventory::AddCoins(1250);
+    Inventory::AddGem(1);
+    EXPECT_EQ(coins.text(), "1,250");
+    EXPECT_EQ(gems.text(), "1");
+
+    ASSERT_TRUE(h.Tap("StoreButton"));
+    h.StepSeconds(0.3);
+    ASSERT_TRUE(h.Tap("GemsToCoins"));
+    h.Step();
+    ASSERT_TRUE(Find("MainCanvas/Confirmation/Dialog")->activeSelf());
+    ASSERT_TRUE(h.Tap("Yes"));
+    h.Step();
+    EXPECT_EQ(gems.text(), "0");
+    EXPECT_EQ(coins.text(), "1,250") << "the coins are still on their way";
+    h.StepSeconds(3);
+    EXPECT_EQ(coins.text(), "1,375");
+    EXPECT_EQ(h.store().GetInt("gold"), 1375);
+    ExpectNoWarnings(h.log());
+}
+
 TEST_F(GameSceneTest, ATripFromSendToRevealPaysCoinsFromThePetAndEndsWithThePetHome) {
     // The countdown panel, with its bell, stands while the pet is out.
     const engine::SceneObject& panel = DoggoTimmer::instance->timerUI->object();
