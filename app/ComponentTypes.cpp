@@ -14,6 +14,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/fx/FxRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "progression/ProgressionRegistration.h"
 #include "rooms/RoomRegistration.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void RegisterComponentTypes() {
     RegisterShellComponents();
     RegisterBootComponents();
     RegisterRoomComponents();
+    RegisterProgressionComponents();
 }
 
 }  // namespace app

@@ -2,15 +2,34 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/assets/FieldBinder.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/util/Log.h"
+#include "engine/util/Services.h"
 #include "progression/TutorialStep.h"
 
-void TutorialCheck::Fields(engine::FieldBinder& f) { f("firstStep", firstStep); }
+namespace {
+
+const bool instanceReset = [] {
+    engine::StaticState::OnReset([] { TutorialCheck::instance.Reset(); });
+    return true;
+}();
+
+}  // namespace
+
+void TutorialCheck::Fields(engine::FieldBinder& f) {
+    f("FirstStep", FirstStep);
+    f("SecondStep", SecondStep);
+    f("ThirdStep", ThirdStep);
+}
 
 void TutorialCheck::Awake() { instance = self<TutorialCheck>(); }
 
 void TutorialCheck::CheckTutorial() {
-    if (TutorialStep::IsFirstTutorialFinished() || !firstStep) return;
-    firstStep->SetActive(true);
-    if (SoundManager::instance) SoundManager::instance->PlayMusic();
+    TutorialStep* first = FirstStep.Get();
+    if (TutorialStep::IsFirstTutorialFinished() || !first) return;
+    first->StartStep();
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayMusic();
+    } else {
+        engine::Log::Warning("TutorialCheck: no sound manager; the music does not start");
+    }
 }

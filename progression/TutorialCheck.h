@@ -3,19 +3,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-namespace engine {
-class SceneObject;
-}
+class TutorialStep;
 
-// Starts the first tutorial for a player who has not finished it. Here: the hand-over from the
-// first frame; the steps themselves come with the tutorial.
+// Starts the first tutorial for a player who has not finished it; the first frame of the game
+// scene hands over to it. The later steps are started by the chain of steps itself.
 class TutorialCheck : public engine::Component {
 public:
     // The last one created.
     static inline engine::Ref<TutorialCheck> instance;
 
-    // The first step's object; activating it starts the step.
-    engine::Ref<engine::SceneObject> firstStep;
+    engine::Ref<TutorialStep> FirstStep;
+    engine::Ref<TutorialStep> SecondStep;
+    engine::Ref<TutorialStep> ThirdStep;
 
     void Fields(engine::FieldBinder& f) override;
     void Awake() override;

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/anim/ButtonCalls.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 // A step of the tutorial, and the tutorial's three progress flags. The flags are read from the store
 // on every call, never cached: a wipe or a write anywhere is seen at once.
+//
+// A step is inactive until it starts and inactive again once it ends; its start and end run calls
+// the scene chooses (the same named methods buttons and animation events call), and its end starts
+// the next step of the chain:
+//   { "type": "TutorialStep", "NextStep": "#Tutorial/Second:TutorialStep",
+//     "OnStepCalled": [ { "target": "#MainCanvas/Hand", "method": "..." } ] }
 class TutorialStep : public engine::Component {
 public:
     static constexpr const char* FirstFlagKey = "Tutorial_Finished_Shed";
     static constexpr const char* SecondFlagKey = "Tutorial_Finished_Garden";
     static constexpr const char* ThirdFlagKey = "Tutorial_Finished_Lobby";
+    // Trips after this one are not reported by ReportTutorialItem.
+    static constexpr int LastReportedTrip = 10;
 
     static bool IsFirstTutorialFinished();
     static bool IsSecondTutorialFinished();
@@ -19,4 +31,20 @@ public:
     static void FinishTutorial();
     static void FinishSecondTutorial();
     static void FinishThirdTutorial();
+    // Reports the trip count ("TravelTimes_" + count) during the first trips; the item is not read.
+    static void ReportTutorialItem(int ItemID);
+
+    std::vector<engine::ButtonCalls::Call> OnStepCalled;
+    std::vector<engine::ButtonCalls::Call> OnEndCalled;
+    engine::Ref<TutorialStep> NextStep;
+
+    void Fields(engine::FieldBinder& f) override;
+
+    // Runs the start calls, then activates the step.
+    virtual void StartStep();
+    // Runs the end calls, deactivates the step and starts the next one, through its own StartStep.
+    virtual void EndStep();
+
+private:
+    void Run(const std::vector<engine::ButtonCalls::Call>& calls);
 };

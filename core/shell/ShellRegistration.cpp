@@ -17,7 +17,6 @@
 #include "pets/CatInfoWindow.h"
 #include "pets/CatLogWindow.h"
 #include "progression/RoomSelectorUI.h"
-#include "progression/TutorialCheck.h"
 
 void RegisterShellComponents() {
     engine::ComponentRegistry::Register<CanvasManager>("CanvasManager");
@@ -43,6 +42,4 @@ void RegisterShellComponents() {
     engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
     engine::ComponentRegistry::Register<CatInfoWindow>("CatInfoWindow");
     engine::ComponentRegistry::Register<RoomSelectorUI>("RoomSelectorUI");
-    // The game scene hands the first tutorial over through it.
-    engine::ComponentRegistry::Register<TutorialCheck>("TutorialCheck");
 }

@@ -80,7 +80,8 @@ TEST_F(GameScene, ANewPlayerKeepsTheSettingsAndIsHandedToTheTutorialInRoomZero) 
     EXPECT_TRUE(Find("TutorialCheck/FirstStep")->activeSelf()) << "the first tutorial step started";
     EXPECT_EQ(HudAlpha(), 0) << "the tutorial plays without the HUD";
     EXPECT_TRUE(MusicPlaying());
-    EXPECT_TRUE(h.analytics().empty());
+    ASSERT_EQ(h.analytics().size(), 1u) << "only the tutorial's start";
+    EXPECT_EQ(h.analytics()[0].name, "START");
 }
 
 TEST_F(GameScene, AReturningPlayerGetsTheLastRoomTheHudTheMusicAndTheReturnDay) {

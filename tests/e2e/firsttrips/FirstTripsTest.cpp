@@ -1,5 +1,5 @@
-// A new player's first trip, from start-up to the item standing on its spot, through the same script
-// the program runs with --script.
+// A new player's first trip, from start-up through the comic to the item standing on its spot and the
+// tutorial finished, through the same script the program runs with --script.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +8,11 @@
 #include "app/ExitStatus.h"
 #include "app/PresentationDisplay.h"
 #include "core/effects/ParticleManager.h"
+#include "core/shell/CanvasManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "rooms/ItemNode.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheCoins) {
+TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheCoinsAndTheHud) {
     test::Harness game;
     auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
     const app::PresentationDisplay scriptInput(presentation.get());  // the script's taps go through it
@@ -44,6 +46,14 @@ TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheC
     ASSERT_TRUE(node && node->lRenderer);
     EXPECT_TRUE(node->lRenderer->enabled());
     EXPECT_NE(node->lRenderer->sprite, nullptr);
+
+    // The first find placed finished the tutorial and brought up the HUD.
+    for (const char* flag : {"Tutorial_Finished_Shed", "Tutorial_Finished_Garden", "Tutorial_Finished_Lobby"}) {
+        EXPECT_EQ(game.store().GetInt(flag), 1) << flag;
+    }
+    ASSERT_TRUE(CanvasManager::instance && CanvasManager::instance->UpperGroup);
+    EXPECT_EQ(CanvasManager::instance->UpperGroup->alpha, 1);
+    EXPECT_TRUE(CanvasManager::instance->UpperGroup->interactable);
 
     EXPECT_GT(game.store().GetInt("gold"), 0);
     EXPECT_GT(coinsArrived, 0) << "the coins are paid as their icons reach the counter";
