@@ -121,6 +121,7 @@ void AnimatedGameText::Update() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
     if (AnimationNum.running()) {
         PutWholeText();
+        FitBox();  // the tap may come before the typing's first step has fitted the box
         StopSequence(AnimationNum);
         TextFinished();
         PopSound();

@@ -227,6 +227,18 @@ TEST_F(ChatText, TheBoxFitsTheTextBetweenItsLimits) {
     }
 }
 
+TEST_F(ChatText, ATapThatFinishesANewTextAtOnceStillFitsTheBoxToIt) {
+    Say("");
+    Step();
+    ASSERT_FLOAT_EQ(BoxHeight(), 125);
+    std::string longText;
+    for (int i = 0; i < 150; ++i) longText += "words ";
+    Say(longText);
+    Tap();  // the same tap that brought the text up, before its first letter
+    EXPECT_FLOAT_EQ(BoxHeight(), 650);
+    EXPECT_FLOAT_EQ(text->rect().height, 570);
+}
+
 TEST_F(ChatText, TheBoxIsPlacedByTheArrowTheChatShowedLast) {
     struct Case {
         showArrow arrow;
