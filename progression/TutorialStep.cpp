@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/anim/AnimationHooks.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
-#include "engine/util/Log.h"
 #include "rooms/CatTravelController.h"
 
 namespace {
@@ -40,25 +38,12 @@ void TutorialStep::Fields(engine::FieldBinder& f) {
 }
 
 void TutorialStep::StartStep() {
-    Run(OnStepCalled);
+    engine::ButtonCalls::Run(OnStepCalled, "TutorialStep on \"" + object().name() + "\"");
     object().SetActive(true);
 }
 
 void TutorialStep::EndStep() {
-    Run(OnEndCalled);
+    engine::ButtonCalls::Run(OnEndCalled, "TutorialStep on \"" + object().name() + "\"");
     object().SetActive(false);
     if (TutorialStep* next = NextStep.Get()) next->StartStep();
-}
-
-void TutorialStep::Run(const std::vector<engine::ButtonCalls::Call>& calls) {
-    for (const engine::ButtonCalls::Call& call : calls) {
-        engine::SceneObject* target = call.target.Get();
-        if (!target) {
-            engine::Log::Warning("TutorialStep on \"" + object().name() + "\": the target of \"" + call.method +
-                                 "\" is gone");
-            continue;
-        }
-        engine::AnimationHooks::Send(*target, engine::AnimationEvent{0, call.method, call.intParameter,
-                                                                     call.floatParameter, call.stringParameter});
-    }
 }

@@ -44,7 +44,4 @@ public:
     virtual void StartStep();
     // Runs the end calls, deactivates the step and starts the next one, through its own StartStep.
     virtual void EndStep();
-
-private:
-    void Run(const std::vector<engine::ButtonCalls::Call>& calls);
 };

@@ -27,11 +27,13 @@ void ButtonCalls::Awake() {
     Listen(button->onClick, [this] { Click(); });
 }
 
-void ButtonCalls::Click() {
+void ButtonCalls::Click() { Run(calls, "ButtonCalls on \"" + object().name() + "\""); }
+
+void ButtonCalls::Run(const std::vector<Call>& calls, const std::string& owner) {
     for (const Call& call : calls) {
         SceneObject* target = call.target.Get();
         if (!target) {
-            Log::Warning("ButtonCalls on \"" + object().name() + "\": the target of \"" + call.method + "\" is gone");
+            Log::Warning(owner + ": the target of \"" + call.method + "\" is gone");
             continue;
         }
         AnimationHooks::Send(*target, AnimationEvent{0, call.method, call.intParameter, call.floatParameter,

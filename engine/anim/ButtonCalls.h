@@ -29,6 +29,8 @@ public:
     void Fields(FieldBinder& f) override;
     void Awake() override;
     void Click();
+    // Runs each call in order; a gone target is a warning naming `owner` ("ButtonCalls on \"Yes\"").
+    static void Run(const std::vector<Call>& calls, const std::string& owner);
 
     std::vector<Call> calls;
 };
