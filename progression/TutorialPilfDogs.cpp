@@ -29,10 +29,6 @@ const bool dismissableReset = [] {
     return true;
 }();
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void TutorialPilfDogs::Fields(engine::FieldBinder& f) {
@@ -63,8 +59,8 @@ void TutorialPilfDogs::Start() {
     if (!supported && !LanguagePopUp) {
         engine::Log::Warning("TutorialPilfDogs: the device's language needs the language pop-up, and there is none");
     }
-    SetShown(LanguagePopUp, !supported);
-    SetShown(ChatUIMainBox, supported);
+    engine::SetShown(LanguagePopUp, !supported);
+    engine::SetShown(ChatUIMainBox, supported);
     if (!supported) return;
     CreateComic();
     StartStep();
@@ -72,8 +68,8 @@ void TutorialPilfDogs::Start() {
 
 void TutorialPilfDogs::LanguageChosen() {
     CreateComic();
-    SetShown(LanguagePopUp, false);
-    SetShown(ChatUIMainBox, true);
+    engine::SetShown(LanguagePopUp, false);
+    engine::SetShown(ChatUIMainBox, true);
     StartStep();
 }
 

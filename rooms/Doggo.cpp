@@ -121,15 +121,11 @@ void Doggo::Fields(engine::FieldBinder& f) {
 void Doggo::Awake() {
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { SetDog(room); });
     instance = self<Doggo>();
-    SetShown(coinPosition, false);
+    engine::SetShown(coinPosition, false);
 }
 
 void Doggo::Start() {
     Listen(DoggoTimmer::onCatBack, [this](int room) { CatIsBack(room); });
-}
-
-void Doggo::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void Doggo::SetDog(RoomObject& LoadedRoom) {
@@ -300,27 +296,27 @@ void Doggo::ShowLoot(int room) {
         if (engine::SceneObject* display = itemRenderer->object().parent()) display->SetActive(true);
     }
     if (CatTravelController::TravelCount() > 0 && item) {
-        SetShown(itemTextGO, true);
+        engine::SetShown(itemTextGO, true);
         engine::PrefStore& prefs = engine::Prefs();
         const std::string lastKey = LastItemKey(room);
         const bool newlyFound = !ItemManager::IsItemUnlocked(*item, room) && *item != prefs.GetInt(lastKey, -1);
         prefs.SetInt(lastKey, *item);
-        SetShown(itemShareBtn, newlyFound);
-        SetShown(repeatedItemShareBtn, !newlyFound);
+        engine::SetShown(itemShareBtn, newlyFound);
+        engine::SetShown(repeatedItemShareBtn, !newlyFound);
         if (descriptionLabel) {
             ExtensionMethods::UpdateText(*descriptionLabel, ItemManager::GetItemDescription(*item, room),
                                          kItemTextMaterial);
         }
     }
-    SetShown(coinPosition, true);
+    engine::SetShown(coinPosition, true);
 }
 
 void Doggo::HideItem() {
     if (itemRenderer) {
         if (engine::SceneObject* display = itemRenderer->object().parent()) display->SetActive(false);
     }
-    SetShown(coinPosition, false);
-    SetShown(itemTextGO, false);
+    engine::SetShown(coinPosition, false);
+    engine::SetShown(itemTextGO, false);
     if (dogAnimator) dogAnimator->SetBool("HasItem", false);
 }
 
@@ -329,8 +325,8 @@ eSoundClips Doggo::RandomBark() {
 }
 
 void Doggo::SetDogMenusInside(bool value) {
-    SetShown(dogInHouse, value);
-    SetShown(dogOutside, !value);
+    engine::SetShown(dogInHouse, value);
+    engine::SetShown(dogOutside, !value);
 }
 
 engine::Sequence Doggo::ReloadAfterLostRoom() {

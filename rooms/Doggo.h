@@ -106,6 +106,5 @@ private:
     void OpenCareMenu();
     void Dress(int room);
     void ShowLoot(int room);
-    static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
     engine::Sequence ReloadAfterLostRoom();
 };

@@ -31,10 +31,6 @@ constexpr float kAdPoll = 0.5f;
 constexpr engine::Vec2 kPanelShown{0, 11};
 constexpr engine::Vec2 kPanelAway{0, 1200};
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-
 // The panel, with its bell, stands only while the pet is out: at home it would show the last
 // count, and its bell would spend the free first ring on nothing.
 void ShowPanel(const engine::Ref<engine::Image>& panel, bool shown) {
@@ -95,7 +91,7 @@ void DoggoTimmer::CheckTimers(RoomObject&) { CheckTimers(); }
 engine::Sequence DoggoTimmer::TickTimers() {
     if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(false);
     ShowPanel(timerUI, true);
-    for (const auto& part : catMenuCanvasComponents) SetShown(part, false);
+    for (const auto& part : catMenuCanvasComponents) engine::SetShown(part, false);
     if (engine::Animator* transitions = Transitions()) {
         transitions->SetTrigger("GoOut");
         transitions->SetBool("IsOut", true);
@@ -145,12 +141,12 @@ engine::Sequence DoggoTimmer::ShowAd() {
     }
     co_await engine::Wait(kFirstAdWait);
     while (!VideoReady()) co_await engine::Wait(kAdPoll);
-    SetShown(adsBanner, true);
+    engine::SetShown(adsBanner, true);
     adType = engine::Random::Range(0, 100) < BellAdChance ? 1 : 0;
-    SetShown(adTxt, true);
-    SetShown(coinsAd, adType == 0);
-    SetShown(bellAd, adType == 1);
-    SetShown(surveyAd, false);
+    engine::SetShown(adTxt, true);
+    engine::SetShown(coinsAd, adType == 0);
+    engine::SetShown(bellAd, adType == 1);
+    engine::SetShown(surveyAd, false);
 }
 
 void DoggoTimmer::ClickAd() {
@@ -217,5 +213,5 @@ void DoggoTimmer::TriggerCoinsReward(int value) { Inventory::AddCoins(value); }
 
 void DoggoTimmer::HideAd() {
     StopSequence(adOffer);
-    SetShown(adsBanner, false);
+    engine::SetShown(adsBanner, false);
 }

@@ -140,4 +140,9 @@ private:
     std::vector<std::shared_ptr<Component>> componentList;
 };
 
+// Shows or hides an object that scene data may have left unset (or that is gone): then nothing.
+inline void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
 }  // namespace engine
