@@ -25,8 +25,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string flag = arguments[i];
-        if (flag == "--headless" || flag == "--dev") {
-            (flag == "--dev" ? o.dev : o.headless) = true;
+        if (flag == "--headless" || flag == "--dev" || flag == "--help") {
+            (flag == "--dev" ? o.dev : flag == "--help" ? o.help : o.headless) = true;
             continue;
         }
         std::filesystem::path* path = flag == "--userdir"      ? &o.userDir
@@ -50,14 +50,15 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
 
 const char* CommandLine::Usage() {
     return "usage: mirthhoofs [--headless] [--userdir DIR] [--seed N] [--frames N] [--dev]\n"
-           "                  [--script FILE] [--screenshot FILE]\n"
+           "                  [--script FILE] [--screenshot FILE] [--help]\n"
            "  --headless         no window and no sound device; frames step as fast as they can\n"
            "  --userdir DIR      keep the saved game and settings in DIR\n"
            "  --seed N           seed the game's random generator\n"
            "  --frames N         quit after N frames\n"
            "  --dev              the development switch\n"
            "  --script FILE      run a script of commands, one a line\n"
-           "  --screenshot FILE  write the last frame as PNG\n";
+           "  --screenshot FILE  write the last frame as PNG\n"
+           "  --help             print this and exit\n";
 }
 
 }  // namespace app

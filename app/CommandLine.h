@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;      // none: a seed of its own
     std::optional<std::int64_t> frames;     // none: run until the game quits
     bool dev = false;
+    bool help = false;  // print the usage and run nothing
     std::filesystem::path script;
     std::filesystem::path screenshot;
 };

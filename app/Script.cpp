@@ -126,6 +126,9 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
 Script Script::Parse(std::string_view text, std::string file) {
     Script script;
     script.file = std::move(file);
+    // Editors on some desktops start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int number = 0;
     for (std::size_t start = 0; start <= text.size();) {
         ++number;

@@ -11,5 +11,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mirthhoofs: %s\n%s", line.error.c_str(), app::CommandLine::Usage());
         return app::kExitBadInput;
     }
+    if (line.options.help) {
+        std::fputs(app::CommandLine::Usage(), stdout);
+        return app::kExitSuccess;
+    }
     return app::RunProgram(line.options);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +33,14 @@ TEST(CommandLineTest, EveryFlagIsRead) {
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_EQ(o.screenshot, "shot.png");
+}
+
+TEST(CommandLineTest, HelpAsksForTheUsage) {
+    EXPECT_FALSE(Parse({"--headless"}).options.help);
+    const auto line = Parse({"--help"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.options.help);
+    EXPECT_NE(std::string(app::CommandLine::Usage()).find("--help"), std::string::npos);
 }
 
 TEST(CommandLineTest, ALaterValueOfAFlagWins) {

@@ -132,6 +132,13 @@ TEST_F(ProgramTest, ABadCommandLineExitsWithTwoAndTheUsage) {
     }
 }
 
+TEST_F(ProgramTest, HelpPrintsTheUsageAndRunsNothing) {
+    const Finished run = Start({"--help", "--userdir", userDir.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("usage: mirthhoofs")) << run.out;
+    EXPECT_FALSE(fs::exists(userDir / "prefs.sqlite3"));
+}
+
 TEST_F(ProgramTest, FramesEndTheRunAndAMissingWindowIsSaid) {
     const Finished headless = Start({"--headless", "--userdir", userDir.string(), "--frames", "30"});
     EXPECT_EQ(headless.status, 0) << headless.err;

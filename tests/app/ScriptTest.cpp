@@ -97,6 +97,17 @@ TEST(ScriptTest, AnEmptyScriptHasNoCommands) {
     }
 }
 
+TEST(ScriptTest, AByteOrderMarkMayStartTheScriptOnly) {
+    const auto marked = app::Script::Parse("\xEF\xBB\xBF" "frames 2\nquit\n", "s.txt");
+    ASSERT_TRUE(marked.ok()) << marked.error;
+    ASSERT_EQ(marked.commands.size(), 2u);
+    EXPECT_EQ(marked.commands[0].kind, Kind::Frames);
+    EXPECT_EQ(marked.commands[0].line, 1);
+
+    EXPECT_EQ(app::Script::Parse("frames 2\n\xEF\xBB\xBF" "quit\n", "s.txt").error,
+              "s.txt:2: unknown command \"\xEF\xBB\xBF" "quit\"");
+}
+
 TEST(ScriptTest, LoadsAFileAndNamesItInErrors) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "script-test";
     std::filesystem::create_directories(folder);
