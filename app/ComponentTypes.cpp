@@ -1,10 +1,8 @@
 #include "app/ComponentTypes.h"
 
-#include "core/boot/BootRegistration.h"
-#include "core/camera/CameraRegistration.h"
 #include "core/effects/EffectsRegistration.h"
 #include "core/localisation/LocalisationRegistration.h"
-#include "core/shell/ShellRegistration.h"
+#include "core/popups/PopUpRegistration.h"
 #include "core/save/SaveRegistration.h"
 #include "core/sound/SoundRegistration.h"
 #include "core/wallet/WalletRegistration.h"
@@ -14,8 +12,13 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/fx/FxRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "pets/PetRegistration.h"
 #include "progression/ProgressionRegistration.h"
 #include "rooms/RoomRegistration.h"
+#include "rooms/camera/CameraRegistration.h"
+#include "services/ServiceRegistration.h"
+#include "shell/ShellRegistration.h"
+#include "shell/boot/BootRegistration.h"
 
 namespace app {
 
@@ -32,10 +35,13 @@ void RegisterComponentTypes() {
     RegisterEffectsComponents();
     RegisterWalletComponents();
     RegisterWidgetComponents();
+    RegisterPopUpComponents();
+    RegisterRoomComponents();
+    RegisterPetComponents();
+    RegisterProgressionComponents();
+    RegisterServices();
     RegisterShellComponents();
     RegisterBootComponents();
-    RegisterRoomComponents();
-    RegisterProgressionComponents();
 }
 
 }  // namespace app

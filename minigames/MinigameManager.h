@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/popups/IBackKeyHandler.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -9,7 +10,7 @@
 
 // The carnival host. Here: the booths' one-time tutorial panels, which the back key closes; the
 // booths themselves come with the minigames.
-class MinigameManager : public engine::Component {
+class MinigameManager : public engine::Component, public IBackKeyHandler {
 public:
     std::vector<engine::Ref<engine::SceneObject>> tutorialPanels;
     engine::Ref<engine::SceneObject> tutorialCloseButton;
@@ -27,6 +28,8 @@ public:
         Hide(tutorialCloseButton);
         Hide(tutorialBackground);
     }
+    // The back key closes the tutorials.
+    void OnBackKey() override { CloseTutorials(); }
 
 private:
     static void Hide(const engine::Ref<engine::SceneObject>& object) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"

@@ -6,6 +6,7 @@
 #include "progression/Comic.h"
 #include "progression/ContinueComicAfterXSeconds.h"
 #include "progression/LanguageChoice.h"
+#include "progression/RoomSelectorUI.h"
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialPilfDogs.h"
 #include "progression/TutorialStep.h"
@@ -18,6 +19,7 @@ void RegisterProgressionComponents() {
     engine::ComponentRegistry::Register<Comic>("Comic");
     engine::ComponentRegistry::Register<ContinueComicAfterXSeconds>("ContinueComicAfterXSeconds");
     engine::ComponentRegistry::Register<LanguageChoice>("LanguageChoice");
+    engine::ComponentRegistry::Register<RoomSelectorUI>("RoomSelectorUI");
     // A step's calls, buttons and animation events may start or end a step (through its own
     // override), advance the comic, pick the language and hand out the tutorial's rewards.
     engine::AnimationHooks::Register<TutorialStep>("StartStep", &TutorialStep::StartStep);

@@ -1,5 +1,6 @@
 #include "progression/TutorialCheck.h"
 
+#include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/util/Log.h"
@@ -25,7 +26,7 @@ void TutorialCheck::Awake() { instance = self<TutorialCheck>(); }
 
 void TutorialCheck::CheckTutorial() {
     TutorialStep* first = FirstStep.Get();
-    if (TutorialStep::IsFirstTutorialFinished() || !first) return;
+    if (TutorialFlags::IsFirstTutorialFinished() || !first) return;
     first->StartStep();
     if (SoundManager::instance) {
         SoundManager::instance->PlayMusic();

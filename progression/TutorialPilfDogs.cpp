@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/camera/CameraDrag.h"
 #include "core/localisation/LanguageWizard.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
+#include "core/save/TutorialFlags.h"
 #include "core/wallet/Inventory.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/platform/Analytics.h"
@@ -20,7 +19,9 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/GameHud.h"
 #include "rooms/ItemNode.h"
+#include "rooms/camera/CameraDrag.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TutorialPilfDogs::Start() {
     Listen(BFDManager::OnItemRepeated, [this](ItemNode* slot) { ItemPlaced(slot); });
     Listen(Doggo::onCatSent, [this] { CheckCatSent(); });
     Listen(DoggoTimmer::onCatBack, [this](int room) { CheckCatReturn(room); });
-    if (IsFirstTutorialFinished()) return;
+    if (TutorialFlags::IsFirstTutorialFinished()) return;
 
     const bool supported = LanguageWizard::IsSystemLanguageSupported();
     if (!supported && !LanguagePopUp) {
@@ -75,7 +76,7 @@ void TutorialPilfDogs::LanguageChosen() {
 
 void TutorialPilfDogs::StartStep() {
     TutorialStep::StartStep();
-    if (!analyticSent && !IsFirstTutorialFinished()) {
+    if (!analyticSent && !TutorialFlags::IsFirstTutorialFinished()) {
         engine::Analytics::Event("START");
         analyticSent = true;
     }
@@ -108,14 +109,14 @@ void TutorialPilfDogs::CheckCatReturn(int /*value*/) {
 void TutorialPilfDogs::ItemPlaced(ItemNode* /*slot*/) {
     const int trips = CatTravelController::TravelCount();
     if (trips == FinishingTrip) {
-        if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+        if (GameHud* canvas = GameHud::instance.Get()) {
             canvas->EnableUpperGroup();
         } else {
             engine::Log::Warning("TutorialPilfDogs: no main canvas; the HUD stays as it is");
         }
-        FinishTutorial();
-        FinishSecondTutorial();
-        FinishThirdTutorial();
+        TutorialFlags::FinishTutorial();
+        TutorialFlags::FinishSecondTutorial();
+        TutorialFlags::FinishThirdTutorial();
     } else if (trips == GemTrip) {
         Inventory::AddGem(GemTripReward);
         FlyIcon(ParticleManager::eParticleTarget::gems);

@@ -6,8 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-// A step of the tutorial, and the tutorial's three progress flags. The flags are read from the store
-// on every call, never cached: a wipe or a write anywhere is seen at once.
+// A step of the tutorial (its progress flags are TutorialFlags).
 //
 // A step is inactive until it starts and inactive again once it ends; its start and end run calls
 // the scene chooses (the same named methods buttons and animation events call), and its end starts
@@ -16,21 +15,9 @@
 //     "OnStepCalled": [ { "target": "#MainCanvas/Hand", "method": "..." } ] }
 class TutorialStep : public engine::Component {
 public:
-    static constexpr const char* FirstFlagKey = "Tutorial_Finished_Shed";
-    static constexpr const char* SecondFlagKey = "Tutorial_Finished_Garden";
-    static constexpr const char* ThirdFlagKey = "Tutorial_Finished_Lobby";
     // Trips after this one are not reported by ReportTutorialItem.
     static constexpr int LastReportedTrip = 10;
 
-    static bool IsFirstTutorialFinished();
-    static bool IsSecondTutorialFinished();
-    static bool IsThirdTutorialFinsihed();
-    // All three flags set; they are read first to third.
-    static bool TutorialFinished();
-
-    static void FinishTutorial();
-    static void FinishSecondTutorial();
-    static void FinishThirdTutorial();
     // Reports the trip count ("TravelTimes_" + count) during the first trips; the item is not read.
     static void ReportTutorialItem(int ItemID);
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/effects/ParticleManager.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
+#include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedButton.h"
@@ -18,10 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "progression/TutorialStep.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
+#include "rooms/GameHud.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
@@ -173,12 +173,12 @@ engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
         co_await engine::Wait(kBeforeUnload);
         engine::Resources::UnloadUnused();
     }
-    if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+    if (GameHud* canvas = GameHud::instance.Get()) {
         engine::CanvasGroup* currency = canvas->CurrencyGroup.Get();
         if (AnimatedButton* button = currency ? currency->object().GetComponent<AnimatedButton>() : nullptr) {
             button->interactable = true;
         }
-        if (TutorialStep::TutorialFinished()) canvas->EnableUpperGroup();
+        if (TutorialFlags::TutorialFinished()) canvas->EnableUpperGroup();
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
-#include "core/shell/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"

@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "core/localisation/ExtensionMethods.h"
+#include "core/popups/GenericConfirmation.h"
+#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/GenericConfirmation.h"
-#include "core/shell/PopUpManager.h"
+#include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedButton.h"
@@ -24,14 +24,14 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
-#include "pets/CatInteractionUI.h"
-#include "progression/TutorialStep.h"
 #include "rooms/BFDManager.h"
+#include "rooms/CareAction.h"
 #include "rooms/CatData.h"
 #include "rooms/CatManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
@@ -75,7 +75,7 @@ void CloseWindows(int spared) {
 }
 
 AnimatedButton* CurrencyButton() {
-    CanvasManager* canvas = CanvasManager::instance.Get();
+    GameHud* canvas = GameHud::instance.Get();
     engine::CanvasGroup* group = canvas ? canvas->CurrencyGroup.Get() : nullptr;
     return group ? group->object().GetComponent<AnimatedButton>() : nullptr;
 }
@@ -160,7 +160,7 @@ void Doggo::Dress(int room) {
 }
 
 void Doggo::OnPointerClick(engine::PointerEventData&) {
-    if (Locked || CatInteractionUI::OnInteraction) return;
+    if (Locked || CareAction::Running()) return;
     OnTap();
 }
 
@@ -174,7 +174,7 @@ void Doggo::OnTap() {
     const int trips = CatTravelController::TravelCount();
     if (CatTravelController::CatIsBack()) {
         Collect();
-    } else if (TutorialStep::IsFirstTutorialFinished()) {
+    } else if (TutorialFlags::IsFirstTutorialFinished()) {
         if (trips < kPatientTrips) {
             if (EngineTime() < waitALittle + kSendWait) return;
             waitALittle = EngineTime();
@@ -213,7 +213,7 @@ void Doggo::OpenCareMenu() {
 }
 
 void Doggo::UnselectCat() {
-    if (!TutorialStep::TutorialFinished()) return;
+    if (!TutorialFlags::TutorialFinished()) return;
     Locked = false;
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->ShowAll();
 }
@@ -234,7 +234,7 @@ void Doggo::BellCall() {
         FreeBell();
         prefs.SetInt(BellUsedKey, 1);
     } else if (Inventory::CanUseCoins(Inventory::GetBellPrice(0))) {
-        CanvasManager* canvas = CanvasManager::instance.Get();
+        GameHud* canvas = GameHud::instance.Get();
         if (GenericConfirmation* dialog = canvas ? canvas->confirmation.Get() : nullptr) {
             dialog->Ask("Are you sure you want to use the bell?",
                         [pet = self<Doggo>()] {
@@ -242,7 +242,7 @@ void Doggo::BellCall() {
                         },
                         {});
         }
-    } else if (CanvasManager* canvas = CanvasManager::instance.Get()) {
+    } else if (GameHud* canvas = GameHud::instance.Get()) {
         canvas->EnableStore();
     }
     PlaySound(eSoundClips::Pop_Open);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/popups/IBackKeyHandler.h"
 #include "core/sound/eSoundClips.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -23,7 +24,7 @@ class SceneObject;
 // portal and brings the loot home. There is one for the whole run; on every room load it dresses
 // itself as that room's pet. A tap does what the moment calls for: collect the loot, send the pet,
 // or open the care menu.
-class Doggo : public engine::Component, public engine::IPointerClickHandler {
+class Doggo : public engine::Component, public engine::IPointerClickHandler, public IBackKeyHandler {
 public:
     using CatSentEvent = engine::Event<>;
 
@@ -56,6 +57,8 @@ public:
     int GetDog() const { return zarvikID; }
 
     void OnTap();
+    // The back key while the loot shows: the same as a tap.
+    void OnBackKey() override { OnTap(); }
     void SendToSteal();
     // The bell calls the travelling pet back at once: free the first time, then for coins.
     void BellCall();

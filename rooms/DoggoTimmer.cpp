@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/effects/ParticleManager.h"
-#include "core/shell/CanvasManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +19,7 @@
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
+#include "rooms/GameHud.h"
 #include "rooms/RoomController.h"
 
 namespace {
@@ -112,7 +112,7 @@ engine::Sequence DoggoTimmer::TickTimers() {
     const bool withLoot = CatTravelController::CatIsBack();
     if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", withLoot);
     if (withLoot) {
-        if (CanvasManager* canvas = CanvasManager::instance.Get()) canvas->DisableUpperGroup(false);
+        if (GameHud* canvas = GameHud::instance.Get()) canvas->DisableUpperGroup(false);
     }
     if (engine::Animator* transitions = Transitions()) {
         transitions->SetTrigger("ComeBack");

@@ -2,20 +2,19 @@
 
 #include <string>
 
-#include "core/camera/CameraFocus.h"
 #include "core/effects/GameEmmiterController.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "progression/RoomSelectorUI.h"
+#include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
+#include "rooms/camera/CameraFocus.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ void ItemNode::UpdateItemNode() {
     }
     if (object().activeInHierarchy()) return;
     if (!MainDisabled) SetPicture(room);
-    CanvasManager* canvas = CanvasManager::instance.Get();
+    GameHud* canvas = GameHud::instance.Get();
     CameraFocus* focus = canvas ? canvas->focus.Get() : nullptr;
     if (!focus) {
         engine::Log::Warning("ItemNode " + std::to_string(LocalID) + ": no camera focus to fly here; the item pops in at once");
@@ -110,6 +109,6 @@ engine::Sequence ItemNode::ShowFullItemsPopUp(int roomID) {
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(-1);
     co_await engine::NextFrame();
     PopUpManager* popUps = PopUpManager::instance.Get();
-    if (RoomSelectorUI* selector = popUps ? popUps->roomUI.Get() : nullptr) selector->object().SetActive(true);
+    if (engine::SceneObject* selector = popUps ? popUps->roomUI.Get() : nullptr) selector->SetActive(true);
     engine::Analytics::Event("AllItems_Room_" + std::to_string(roomID));
 }

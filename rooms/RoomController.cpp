@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/save/OrvoSave.h"
+#include "core/save/TutorialFlags.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
-#include "progression/TutorialStep.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
@@ -202,7 +202,7 @@ int RoomController::GetRandomRoomItem(int Room) {
     const int shed = static_cast<int>(ItemManager::ForcedTutorialShed.size());
     const int graden = static_cast<int>(ItemManager::ForcedTutorialGraden.size());
     if (Room == 0) return TutorialItem(ItemManager::ForcedTutorialShed, trips < shed ? trips : 0, "ForcedTutorialShed");
-    if (TutorialStep::IsThirdTutorialFinsihed()) {
+    if (TutorialFlags::IsThirdTutorialFinsihed()) {
         if (Room < 0 || Room >= static_cast<int>(ItemManager::RoomItemLimit.size())) {
             engine::Log::Warning("GetRandomRoomItem: room " + std::to_string(Room) + " has no items; item 0 is used");
             return 0;

@@ -7,8 +7,8 @@
 
 #include "app/SceneList.h"
 #include "core/save/OrvoSave.h"
+#include "core/save/TutorialFlags.h"
 #include "engine/ui/Presentation.h"
-#include "progression/TutorialStep.h"
 #include "rooms/BFDManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
@@ -26,9 +26,9 @@ class GameInRoom {
 public:
     explicit GameInRoom(int ownedItems) {
         presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
-        TutorialStep::FinishTutorial();
-        TutorialStep::FinishSecondTutorial();
-        TutorialStep::FinishThirdTutorial();
+        TutorialFlags::FinishTutorial();
+        TutorialFlags::FinishSecondTutorial();
+        TutorialFlags::FinishThirdTutorial();
         OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 10);  // past the first trips, which send at a tap
         for (int item = 0; item < ownedItems; ++item) ItemManager::UnlockItem(item, kRoom);
         for (int pet = 0; pet <= Doggo::MaxDogID; ++pet) ItemManager::UnlockDog(pet, kRoom);

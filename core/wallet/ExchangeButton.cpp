@@ -1,6 +1,6 @@
 #include "core/wallet/ExchangeButton.h"
 
-#include "core/shell/GenericConfirmation.h"
+#include "core/popups/GenericConfirmation.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "core/save/OrvoSave.h"
+#include "core/save/TutorialFlags.h"
 #include "core/tables/EconomyValues.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
 #include "engine/util/Services.h"
-#include "progression/TutorialStep.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ std::string Inventory::GetEmojiCode(eCurrencyType type) {
 }
 
 int Inventory::GetBellPrice(float /*time*/) {
-    return TutorialStep::TutorialFinished() ? EconomyValues::GetPrice(Economy::rowIds::BELL_MAXPRICE) : 0;
+    return TutorialFlags::TutorialFinished() ? EconomyValues::GetPrice(Economy::rowIds::BELL_MAXPRICE) : 0;
 }
 
 bool Inventory::PurchaseBell(float time) { return CanUseCoins(GetBellPrice(time)); }

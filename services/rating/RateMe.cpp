@@ -1,7 +1,7 @@
 #include "services/rating/RateMe.h"
 
+#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
-#include "core/shell/PopUpManager.h"
 #include "engine/store/DeviceClock.h"
 #include "engine/store/TimeSpan.h"
 

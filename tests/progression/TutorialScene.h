@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "core/localisation/LanguageWizard.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
 #include "core/widgets/AnimatedGameText.h"
 #include "engine/platform/DeviceQueries.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +20,7 @@
 #include "progression/ChatUI.h"
 #include "progression/TravelMessage.h"
 #include "progression/TutorialPilfDogs.h"
+#include "shell/CanvasManager.h"
 #include "support/Harness.h"
 
 // The tutorial's corner of the game scene, headless: the pop-up manager (which opens the comic),

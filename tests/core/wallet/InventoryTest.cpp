@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/save/FreshStore.h"
+#include "core/save/TutorialFlags.h"
 #include "core/wallet/Inventory.h"
 #include "engine/util/Log.h"
-#include "progression/TutorialStep.h"
 
 namespace {
 
@@ -212,12 +212,12 @@ TEST_F(Wallet, CurrenciesOtherThanCoinsAndGemsAreNotSpendable) {
 
 TEST_F(Wallet, TheBellIsFreeUntilEveryTutorialIsFinished) {
     Stored(99, 0);
-    TutorialStep::FinishTutorial();
-    TutorialStep::FinishSecondTutorial();
+    TutorialFlags::FinishTutorial();
+    TutorialFlags::FinishSecondTutorial();
     EXPECT_EQ(Inventory::GetBellPrice(0), 0);
     EXPECT_TRUE(Inventory::PurchaseBell(0));
 
-    TutorialStep::FinishThirdTutorial();
+    TutorialFlags::FinishThirdTutorial();
     EXPECT_EQ(Inventory::GetBellPrice(0), 100);
     EXPECT_FALSE(Inventory::PurchaseBell(0));
     Inventory::AddCoins(1);

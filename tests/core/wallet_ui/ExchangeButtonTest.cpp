@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/GenericConfirmation.h"
+#include "core/popups/GenericConfirmation.h"
 #include "core/wallet/CoinsToFeathersButton.h"
 #include "core/wallet/FeatherToCoinsButton.h"
 #include "core/wallet/Inventory.h"

@@ -8,7 +8,6 @@
 #include "app/ExitStatus.h"
 #include "app/PresentationDisplay.h"
 #include "core/effects/ParticleManager.h"
-#include "core/shell/CanvasManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
+#include "shell/CanvasManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "core/camera/CameraDrag.h"
-#include "core/camera/CameraFocus.h"
 #include "core/effects/CurvedAnimation.h"
 #include "core/effects/FlashEffect.h"
 #include "core/effects/GameEmmiterController.h"
 #include "core/effects/ParticleManager.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/GameInitializer.h"
-#include "core/shell/GenericConfirmation.h"
-#include "core/shell/PopUpManager.h"
+#include "core/popups/GenericConfirmation.h"
+#include "core/popups/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
@@ -21,12 +17,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NonDrawingGraphic.h"
+#include "progression/RoomSelectorUI.h"
 #include "progression/TutorialCheck.h"
 #include "rooms/BFDManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/camera/CameraDrag.h"
+#include "rooms/camera/CameraFocus.h"
+#include "shell/CanvasManager.h"
+#include "shell/GameInitializer.h"
 
 #include "app/Script.h"
 
@@ -71,9 +72,10 @@ TEST_F(GameSceneTest, StartsCleanWithEverySceneServiceInPlace) {
     EXPECT_EQ(canvas.cameraDragger->mCamera.Get(), &RoomCamera());
 
     const PopUpManager& popUps = *PopUpManager::instance;
-    EXPECT_EQ(popUps.unicorn.Get(), Doggo::instance.Get());
+    EXPECT_EQ(popUps.unicorn.Get(), &Doggo::instance->object());
     EXPECT_EQ(popUps.itemBack.Get(), Doggo::instance->itemRenderer->object().parent());
-    EXPECT_TRUE(popUps.roomUI);
+    ASSERT_TRUE(popUps.roomUI);
+    EXPECT_TRUE(popUps.roomUI->GetComponent<RoomSelectorUI>());
 
     // The countdown stands in the HUD and follows the room's pet.
     EXPECT_EQ(DoggoTimmer::instance->object().parent(), &canvas.UpperGroup->object());

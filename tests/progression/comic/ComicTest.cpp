@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "core/shell/PopUpManager.h"
+#include "core/popups/PopUpManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/NonDrawingGraphic.h"

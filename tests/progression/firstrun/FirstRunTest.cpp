@@ -7,18 +7,18 @@
 
 #include "app/ExitStatus.h"
 #include "app/PresentationDisplay.h"
-#include "app/Script.h"
 #include "app/SceneList.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/GameInitializer.h"
+#include "app/Script.h"
+#include "core/save/TutorialFlags.h"
 #include "core/widgets/AnimatedGameText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Presentation.h"
 #include "progression/ChatUI.h"
-#include "progression/TutorialStep.h"
 #include "rooms/RoomController.h"
+#include "shell/CanvasManager.h"
+#include "shell/GameInitializer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(TutorialFirstRun, ANewPlayerReadsTheComicPlaysTheFirstTripAndKeepsItAtThe
     firstTrip.commands.pop_back();
     ASSERT_EQ(h.Run(firstTrip), app::kExitSuccess) << h.Printed();
     EXPECT_EQ(Find("MainCanvas/ComicParent/Comic"), nullptr);
-    EXPECT_TRUE(TutorialStep::TutorialFinished());
+    EXPECT_TRUE(TutorialFlags::TutorialFinished());
     EXPECT_TRUE(HudShown());
     const int item = h.store().GetInt("ItemAtRoom_0");
     const std::string itemKey = "Room_" + std::to_string(item) + "Item_0";

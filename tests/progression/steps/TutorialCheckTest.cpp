@@ -2,6 +2,7 @@
 // first step.
 #include <gtest/gtest.h>
 
+#include "core/save/TutorialFlags.h"
 #include "engine/scene/SceneObject.h"
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialStep.h"
@@ -18,7 +19,7 @@ TEST(TutorialCheckTest, StartsTheFirstStepOnlyWhenTheFirstTutorialIsOpenAndAStep
                           Case{"no step", false, false, false}}) {
         SCOPED_TRACE(c.name);
         test::Harness h;
-        if (c.firstFinished) TutorialStep::FinishTutorial();
+        if (c.firstFinished) TutorialFlags::FinishTutorial();
         engine::SceneObject* stepObject = h.Create("FirstStep");
         stepObject->SetActive(false);
         auto* step = stepObject->AddComponent<TutorialStep>();

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/save/TutorialFlags.h"
 #include "core/wallet/Inventory.h"
 #include "engine/platform/DeviceQueries.h"
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/Input.h"
 #include "engine/util/Services.h"
 #include "progression/TutorialScene.h"
-#include "progression/TutorialStep.h"
 #include "rooms/BFDManager.h"
+#include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
-#include "rooms/CatTravelController.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ TravelMessage Message(int step, onShowText when, std::string rowID, bool canDism
 class TripTutorial : public TutorialScene {
 protected:
     void FinishFlags() {
-        TutorialStep::FinishTutorial();
-        TutorialStep::FinishSecondTutorial();
-        TutorialStep::FinishThirdTutorial();
+        TutorialFlags::FinishTutorial();
+        TutorialFlags::FinishSecondTutorial();
+        TutorialFlags::FinishThirdTutorial();
     }
     // Room 0 loaded with its pet back and its find waiting, and the countdown's end.
     void PetBack() {
@@ -133,7 +133,7 @@ TEST_F(TripTutorial, TheFirstPlacementFinishesTheTutorialWhetherItBroughtAnItemO
         if (!tutorialObject->activeSelf()) Begin({Message(1, objectplaced, "Tutorial_7")});
         SetTrips(1);
         coins ? BFDManager::OnItemRepeated(nullptr) : ItemNode::OnItemSpawned(nullptr);
-        EXPECT_TRUE(TutorialStep::TutorialFinished());
+        EXPECT_TRUE(TutorialFlags::TutorialFinished());
         EXPECT_EQ(upperGroup->alpha, 1) << "the HUD comes up";
         EXPECT_EQ(Shown(), Text(Row::Tutorial_7));
         EXPECT_EQ(Inventory::GetGemCount(), 0);
@@ -147,7 +147,7 @@ TEST_F(TripTutorial, OnlyThePlacementOfTheFourthTripGivesGems) {
         ItemNode::OnItemSpawned(nullptr);
     }
     EXPECT_EQ(Inventory::GetGemCount(), TutorialPilfDogs::GemTripReward);
-    EXPECT_FALSE(TutorialStep::IsFirstTutorialFinished()) << "only the first placement finishes the tutorial";
+    EXPECT_FALSE(TutorialFlags::IsFirstTutorialFinished()) << "only the first placement finishes the tutorial";
 }
 
 TEST_F(TripTutorial, AWindowRowOpensItsWindowInsteadOfABubble) {

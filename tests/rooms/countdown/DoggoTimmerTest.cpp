@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/effects/ParticleManager.h"
+#include "core/popups/GenericConfirmation.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/GenericConfirmation.h"
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/ScriptedAdNetwork.h"
@@ -23,6 +22,7 @@
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
 #include "rooms/RoomController.h"
+#include "shell/CanvasManager.h"
 #include "support/Harness.h"
 
 namespace {

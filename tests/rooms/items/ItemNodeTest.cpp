@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "core/camera/CameraDrag.h"
-#include "core/camera/CameraFocus.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
-#include "progression/RoomSelectorUI.h"
+#include "core/popups/PopUpManager.h"
 #include "core/sound/SoundManager.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Random.h"
 #include "rooms/ItemManager.h"
 #include "rooms/ItemNode.h"
+#include "rooms/camera/CameraDrag.h"
+#include "rooms/camera/CameraFocus.h"
 #include "rooms/trips/RoomFixture.h"
+#include "shell/CanvasManager.h"
 
 namespace {
 
@@ -133,7 +132,7 @@ TEST_F(ItemSpotTest, ANewItemWaitsForTheCameraToArriveAtItsSpot) {
 TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
     engine::SceneObject* selector = game.Create("RoomSelector");
     auto* popUps = game.Create("PopUps")->AddComponent<PopUpManager>();
-    popUps->roomUI = engine::RefTo(selector->AddComponent<RoomSelectorUI>());
+    popUps->roomUI = selector->ref();
     selector->SetActive(false);
     game.Step();
     OwnItems(0, 99);

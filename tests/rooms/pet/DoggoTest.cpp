@@ -1,9 +1,8 @@
 #include <cmath>
 
 #include "PetFixture.h"
+#include "core/popups/GenericConfirmation.h"
 #include "core/save/DateEvents.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/GenericConfirmation.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedGameText.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +14,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/DoggoTimmer.h"
 #include "rooms/ItemManager.h"
+#include "shell/CanvasManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "RoomFixture.h"
 
+#include "core/save/TutorialFlags.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Random.h"
-#include "progression/TutorialStep.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(RoomTest, TutorialTripsBringTheFixedItemsOfTheirTripCount) {
 }
 
 TEST_F(RoomTest, OnceTheTutorialsAreDoneARoomBringsAnyOfItsItems) {
-    TutorialStep::FinishThirdTutorial();
+    TutorialFlags::FinishThirdTutorial();
     h.store().SetInt("TravelTimes", 6);
     engine::Random::Script({42, 99});
     EXPECT_EQ(RoomController::GetRandomRoomItem(2), 42);

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/effects/ParticleManager.h"
+#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
-#include "core/shell/CanvasManager.h"
-#include "core/shell/PopUpManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +24,7 @@
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
+#include "shell/CanvasManager.h"
 #include "support/Harness.h"
 
 namespace {

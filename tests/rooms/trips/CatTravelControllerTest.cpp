@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
-#include "core/shell/PopUpManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/SceneObject.h"

@@ -1,0 +1,25 @@
+# mirth_library(<name> [RECURSIVE] DIRS <folder>... LIBS <library>...)
+# A static library of the .cpp files in the folders (relative to the calling CMakeLists; RECURSIVE
+# takes their subfolders too), or an interface library for folders with headers only. Either way
+# its users include from the source root. A new source file needs no edit.
+function(mirth_library name)
+  cmake_parse_arguments(L "RECURSIVE" "" "DIRS;LIBS" ${ARGN})
+  set(glob GLOB)
+  if(L_RECURSIVE)
+    set(glob GLOB_RECURSE)
+  endif()
+  set(sources)
+  foreach(dir ${L_DIRS})
+    file(${glob} dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)  # a folder with headers only
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${L_LIBS})
+endfunction()

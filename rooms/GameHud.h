@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class CameraFocus;
+class GenericConfirmation;
+
+namespace engine {
+class CanvasGroup;
+}  // namespace engine
+
+// The main canvas as the rooms and the tutorial reach it: the HUD, the store window, the yes/no
+// dialog and the camera focus. The shell's main canvas is the one; in a scene without it the
+// instance is none.
+class GameHud : public engine::Component {
+public:
+    // The last one created.
+    static inline engine::Ref<GameHud> instance;
+
+    engine::Ref<engine::CanvasGroup> CurrencyGroup;
+    engine::Ref<CameraFocus> focus;
+    engine::Ref<GenericConfirmation> confirmation;
+
+    virtual void EnableUpperGroup() = 0;
+    virtual void DisableUpperGroup(bool disableCurrency) = 0;
+    virtual void EnableStore() = 0;
+};

@@ -1,0 +1,15 @@
+#include "shell/OpenCanvas.h"
+
+#include "core/popups/PopUpManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/util/Log.h"
+#include "shell/CanvasManager.h"
+
+void OpenCanvas::OpenSafeBox() {
+    if (!PopUpManager::instance || !CanvasManager::instance) {
+        engine::Log::Warning("OpenCanvas: no pop-up manager or main canvas; the safe box does not open");
+        return;
+    }
+    PopUpManager::instance->OpenPopUp(CanvasManager::instance->SafeWindow.Get());
+    if (SoundManager::instance) SoundManager::instance->PlaySound(eSoundClips::TAP_METAL_SOFT_RR2_POST, 1);
+}

@@ -1,0 +1,174 @@
+#include <string>
+
+#include "ShellFixture.h"
+#include "app/SceneList.h"
+#include "app/Script.h"
+#include "app/ScriptHooks.h"
+#include "core/popups/PopUpManager.h"
+#include "core/save/DateEvents.h"
+#include "core/save/TutorialFlags.h"
+#include "engine/anim/AnimRegistration.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/TimeSpan.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/NonDrawingGraphic.h"
+#include "progression/TutorialCheck.h"
+#include "rooms/RoomController.h"
+#include "shell/CanvasManager.h"
+#include "shell/GameInitializer.h"
+
+namespace shell_test {
+namespace {
+
+// The game scene as the program loads it.
+class GameScene : public ShellTest {
+protected:
+    engine::Scene* Load() {
+        app::SceneList::Register(h.world().scenes());
+        engine::Scene* scene = h.world().scenes().LoadScene(app::SceneList::kGame);
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    engine::SceneObject* Find(const std::string& path) {
+        engine::SceneObject* found = h.world().scenes().ActiveScene()->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+    float HudAlpha() { return CanvasManager::instance->UpperGroup->alpha; }
+    bool MusicPlaying() {
+        h.StepSeconds(0.2);  // the intro goes on the audio clock a moment later
+        for (const auto& entry : h.audio().journal()) {
+            if (entry.kind == engine::RecordingAudioBackend::Entry::Kind::Play && entry.clip == "MIRTHHOOFS_MUSIC_INTRO") return true;
+        }
+        return false;
+    }
+    void FinishTutorials() {
+        TutorialFlags::FinishTutorial();
+        TutorialFlags::FinishSecondTutorial();
+        TutorialFlags::FinishThirdTutorial();
+    }
+};
+
+TEST_F(GameScene, LoadsWithEveryReferenceInPlace) {
+    ASSERT_NE(Load(), nullptr);
+    h.Step(2);
+    for (const auto& line : h.log().Lines()) {
+        // Every Image's fill "type" meets the component's own "type" key: the scene cannot set it.
+        if (line.text.find("field \"Image.type\"") != std::string::npos) continue;
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    }
+    ASSERT_TRUE(PopUpManager::instance);
+    ASSERT_TRUE(CanvasManager::instance);
+    EXPECT_EQ(PopUpManager::instance->popUps.size(), 8u);
+    EXPECT_TRUE(CanvasManager::instance->Transition);
+    EXPECT_TRUE(CanvasManager::instance->confirmation);
+}
+
+TEST_F(GameScene, ANewPlayerKeepsTheSettingsAndIsHandedToTheTutorialInRoomZero) {
+    h.store().SetFloat("MUSIC_LEVEL", 0.4f);
+    h.store().SetInt("SAVED_LANGUAGE", 34);
+    h.store().SetInt("gold", 99);
+    h.store().SetInt("LastRoom", 2);
+    Load();
+    EXPECT_EQ(h.store().GetFloat("MUSIC_LEVEL"), 0.4f);
+    EXPECT_EQ(h.store().GetInt("SAVED_LANGUAGE"), 34);
+    EXPECT_FALSE(h.store().HasKey("gold"));
+    EXPECT_EQ(DateEvents::GetDate(GameInitializer::FirstLoginKey), h.trustedClock().Now());
+    h.Step(3);
+    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_TRUE(Find("TutorialCheck/FirstStep")->activeSelf()) << "the first tutorial step started";
+    EXPECT_EQ(HudAlpha(), 0) << "the tutorial plays without the HUD";
+    EXPECT_TRUE(MusicPlaying());
+    ASSERT_EQ(h.analytics().size(), 1u) << "only the tutorial's start";
+    EXPECT_EQ(h.analytics()[0].name, "START");
+}
+
+TEST_F(GameScene, AReturningPlayerGetsTheLastRoomTheHudTheMusicAndTheReturnDay) {
+    FinishTutorials();
+    h.store().SetInt("Room_1", 1);
+    h.store().SetInt("LastRoom", 1);
+    h.store().SetInt("gold", 99);
+    DateEvents::UpdateDatePair(GameInitializer::FirstLoginKey,
+                               h.trustedClock().Now() - engine::TimeSpan::FromHours(24 * 2 + 3));
+    Load();
+    h.Step(3);
+    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(HudAlpha(), 1);
+    EXPECT_TRUE(MusicPlaying());
+    ASSERT_EQ(h.analytics().size(), 1u);
+    EXPECT_EQ(h.analytics()[0].name, "BackAtDay_2");
+    EXPECT_EQ(h.store().GetInt(GameInitializer::DaysReturnKey), 2);
+    EXPECT_EQ(h.store().GetInt("gold"), 99) << "nothing was wiped";
+    EXPECT_FALSE(Find("TutorialCheck/FirstStep")->activeSelf());
+}
+
+TEST_F(GameScene, TheBackKeyOpensAndClosesTheQuitDialogAndAWindow) {
+    FinishTutorials();
+    Load();
+    h.Step(3);
+    engine::SceneObject* quit = Find("MainCanvas/ExitPopUp");
+    PressEscape();
+    EXPECT_TRUE(quit->activeSelf());
+    EXPECT_TRUE(PopUpManager::instance->backRaycaster->raycastTarget);
+    PressEscape();
+    h.StepSeconds(0.3);
+    EXPECT_FALSE(quit->activeSelf());
+    EXPECT_FALSE(PopUpManager::instance->backRaycaster->raycastTarget);
+
+    CanvasManager::instance->EnableStore();
+    engine::SceneObject* store = Find("MainCanvas/Store");
+    ASSERT_TRUE(store->activeSelf());
+    PressEscape();
+    h.StepSeconds(0.3);
+    EXPECT_FALSE(store->activeSelf());
+    EXPECT_FALSE(quit->activeSelf()) << "the press closed the store only";
+}
+
+TEST_F(GameScene, TheQuitDialogsYesEndsTheGame) {
+    engine::RegisterAnimComponents();
+    FinishTutorials();
+    Load();
+    h.Step(3);
+    PressEscape();
+    ASSERT_TRUE(Find("MainCanvas/ExitPopUp")->activeSelf());
+    ASSERT_TRUE(engine::EventSystem::Tap(*Find("MainCanvas/ExitPopUp/Yes")));
+    h.Step(2);
+    EXPECT_TRUE(h.world().quitRequested());
+}
+
+TEST_F(GameScene, ARoomChangeRunsBehindTheSceneTransition) {
+    FinishTutorials();
+    h.store().SetInt("LastRoom", 1);
+    h.store().SetInt("Room_1", 1);
+    Load();
+    h.Step(3);
+    int calls = 0;
+    CanvasManager::instance->CallCanvasLoadRoom(0, [&] { ++calls; });
+    EXPECT_TRUE(Find("MainCanvas/TransitionBlocker")->activeSelf());
+    h.StepSeconds(2.5);
+    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Find("MainCanvas/TransitionBlocker")->activeSelf());
+    EXPECT_TRUE(h.log().Contains("FadeIn"));
+    EXPECT_TRUE(h.log().Contains("FadeOut"));
+}
+
+TEST_F(GameScene, AScriptDrivesTheBackKey) {
+    // The presentation layer's key hook, as the program installs it.
+    app::ScriptHooks::InstallKey([](const std::string& name) -> app::ScriptHooks::Result {
+        auto key = engine::Input::KeyFromName(name);
+        if (!key) return "no key " + name;
+        engine::Input::InjectKey(*key, true);
+        engine::Input::InjectKey(*key, false);
+        return std::nullopt;
+    });
+    FinishTutorials();
+    Load();
+    EXPECT_EQ(h.Run(app::Script::Parse("frames 3\nkey escape\nframes 1\n", "escape.script")), app::kExitSuccess);
+    EXPECT_TRUE(Find("MainCanvas/ExitPopUp")->activeSelf());
+    app::ScriptHooks::Clear();
+}
+
+}  // namespace
+}  // namespace shell_test
