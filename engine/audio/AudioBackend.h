@@ -15,9 +15,6 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual std::string name() const = 0;
-    // Decodes a sound file into the mixer's format; nothing (with an error line) when it is
-    // missing or not audio.
-    virtual std::shared_ptr<AudioClip> Decode(const std::string& file) = 0;
     // Once a frame on the main thread, `realSeconds` after the previous one.
     virtual void Pump(AudioMixer& /*mixer*/, double /*realSeconds*/) {}
     // Sees every command sent to the mixer.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
@@ -36,7 +37,7 @@ AudioSystem::~AudioSystem() {
     audioBackend.reset();
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file) { return audioBackend->Decode(file); }
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file) { return WavDecoder::Decode(file); }
 
 double AudioSystem::dspTime() const { return static_cast<double>(audioMixer.clockFrames()) / AudioClip::kRate; }
 

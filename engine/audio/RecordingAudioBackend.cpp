@@ -3,24 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/util/Log.h"
 
 namespace engine {
-
-RecordingAudioBackend::RecordingAudioBackend() {
-    // SDL_mixer decodes only once it is open: the dummy driver serves, and plays nothing.
-    std::string error;
-    decoder = SdlMixerDevice::Open("dummy", error);
-    if (!decoder) Log::Error("Audio: cannot open the decoder (" + error + "); no clip will load");
-}
-
-std::shared_ptr<AudioClip> RecordingAudioBackend::Decode(const std::string& file) {
-    if (!decoder) {
-        Log::Error("Audio clip '" + file + "' cannot be decoded: the decoder is not open");
-        return nullptr;
-    }
-    return decoder->Decode(file);
-}
 
 void RecordingAudioBackend::Pump(AudioMixer& mixer, double realSeconds) {
     if (!(realSeconds > 0)) return;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/SdlMixerDevice.h"
 
 namespace engine {
 
@@ -27,10 +26,8 @@ public:
         double startTime = -1;  // Play: a scheduled start, -1 for at once
     };
 
-    RecordingAudioBackend();
 
     std::string name() const override { return "recording"; }
-    std::shared_ptr<AudioClip> Decode(const std::string& file) override;
     void Pump(AudioMixer& mixer, double realSeconds) override;
     void Observe(const AudioCommand& command, double audioTime) override;
     void ObserveMasterVolume(float volume) override;
@@ -44,7 +41,6 @@ public:
     const std::vector<float>& recorded() const { return output; }
 
 private:
-    std::unique_ptr<SdlMixerDevice> decoder;
     std::vector<Entry> entries;
     std::vector<float> output;
     std::vector<float> block;

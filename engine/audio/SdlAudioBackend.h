@@ -14,7 +14,6 @@ public:
     static std::unique_ptr<SdlAudioBackend> Open(AudioMixer& mixer, std::string& error);
 
     std::string name() const override { return "sdl"; }
-    std::shared_ptr<AudioClip> Decode(const std::string& file) override { return device->Decode(file); }
 
 private:
     explicit SdlAudioBackend(std::unique_ptr<SdlMixerDevice> device) : device(std::move(device)) {}

@@ -8,7 +8,7 @@
 namespace engine {
 
 // SDL_mixer opened in the mixer's format (48 kHz float stereo, no changes allowed, so SDL converts
-// for the device). Both back ends decode through it; the recording one opens the dummy driver.
+// for the device).
 class SdlMixerDevice {
 public:
     // Nothing when the device does not open; `error` tells why.
@@ -16,8 +16,6 @@ public:
     ~SdlMixerDevice();
     SdlMixerDevice(const SdlMixerDevice&) = delete;
     SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
-
-    std::shared_ptr<AudioClip> Decode(const std::string& file) const;
 
 private:
     SdlMixerDevice() = default;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +45,13 @@ TEST_F(AudioClipLoadingTest, ClipsLoadByResourcePathInTheMixersFormat) {
     EXPECT_GT(bell->length(), 0.5f);
     EXPECT_LT(bell->length(), 5.0f);
     EXPECT_EQ(bell->samples().size() % 2, 0u);
+}
+
+// Headless runs and tests have no sound device: loading a clip opens none, so no audio thread
+// runs (and none has to end at quit).
+TEST_F(AudioClipLoadingTest, ClipsLoadWithoutOpeningTheSoundSystem) {
+    ASSERT_TRUE(engine::Resources::Load<AudioClip>("AudioClips/Bell"));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(AudioClipLoadingTest, AMissingOrNonAudioFileIsAnErrorNamingIt) {
