@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -80,7 +81,11 @@ void RoomFrame(benchmark::State& state, engine::DisplayMode mode) {
     }
     BuildRoom(tw);
     tw.Step(3);  // textures uploaded, text laid out and rendered once
-    for (auto _ : state) tw.Step();
+    for (auto _ : state) {
+        tw.Step();
+        // A headless frame is drawn only when read; this one is drawn as a screenshot would.
+        if (mode == engine::DisplayMode::Headless) presentation->renderer().RenderFrame();
+    }
 }
 
 void BM_RoomFrameSoftwareSurface(benchmark::State& state) { RoomFrame(state, engine::DisplayMode::Headless); }

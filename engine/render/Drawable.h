@@ -19,6 +19,9 @@ public:
     int sortingOrder = 0;
 
     virtual void Draw(const DrawContext& context) = 0;
+    // A frame that is not drawn: brings up to date what the game reads of the drawable (a
+    // canvas's layout), as drawing would have.
+    virtual void Prepare() {}
     virtual DrawSpace space() const { return DrawSpace::World; }
     void Fields(FieldBinder& fields) override;
 };

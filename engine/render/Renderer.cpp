@@ -17,8 +17,10 @@ Renderer::Renderer(World& world, std::unique_ptr<RenderBackend> backend) : world
     previous = current;
     current = this;
     Screen::SetLogicalSize(back->width(), back->height());
-    renderStage = world.stages.render.Connect([this] { RenderFrame(); });
-    presentStage = world.stages.present.Connect([this] { back->Present(); });
+    renderStage = world.stages.render.Connect([this] { RenderStage(); });
+    presentStage = world.stages.present.Connect([this] {
+        if (frameDrawn) back->Present();
+    });
 }
 
 Renderer::~Renderer() {
@@ -93,6 +95,38 @@ void Renderer::DrawCamera(Camera& camera) {
     DrawItems(worldItems, context);
 }
 
+void Renderer::RenderStage() {
+    frameDrawn = !drawOnRead;
+    if (drawOnRead) {
+        PrepareFrame();
+    } else {
+        RenderFrame();
+    }
+}
+
+void Renderer::PrepareItems(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.drawable) {
+            item.drawable->Prepare();
+        } else {
+            PrepareItems(item.group);
+        }
+    }
+}
+
+void Renderer::PrepareFrame() {
+    Screen::SetLogicalSize(back->width(), back->height());
+    Collect();
+    PrepareItems(worldItems);
+    for (Drawable* drawable : screenItems) drawable->Prepare();
+}
+
+void Renderer::DrawIfOnlyPrepared() {
+    if (!drawOnRead || frameDrawn) return;
+    RenderFrame();
+    frameDrawn = true;
+}
+
 void Renderer::RenderFrame() {
     Screen::SetLogicalSize(back->width(), back->height());
     Collect();
@@ -131,6 +165,7 @@ bool Fill(RenderBackend& back, const PixelRect& rect, int channels, PixelPicture
 }  // namespace
 
 bool Renderer::ReadScreen(const PixelRect& rect, int channels, PixelPicture& picture) {
+    DrawIfOnlyPrepared();
     const Texture* keep = back->target();
     back->SetTarget(nullptr);
     const bool read = Fill(*back, rect, channels, picture);
@@ -139,6 +174,7 @@ bool Renderer::ReadScreen(const PixelRect& rect, int channels, PixelPicture& pic
 }
 
 bool Renderer::ReadTarget(const Texture& target, const PixelRect& rect, int channels, PixelPicture& picture) {
+    DrawIfOnlyPrepared();
     const Texture* keep = back->target();
     back->SetTarget(&target);
     const bool read = Fill(*back, rect, channels, picture);

@@ -33,6 +33,7 @@ public:
     float scaleFactor() const;
     DrawSpace space() const override;
     void Draw(const DrawContext& context) override;
+    void Prepare() override { Layout(); }
     void Fields(FieldBinder& fields) override;
     // Places the canvas on the screen and lays its rect transforms out, top down.
     void Layout();

@@ -61,6 +61,8 @@ std::unique_ptr<Presentation> Presentation::Start(World& world, const Presentati
         return nullptr;
     }
     p->frameRenderer = std::make_unique<Renderer>(world, std::move(backend));
+    // Nobody sees a headless frame: only screenshots and the game's own captures draw one.
+    if (options.mode == DisplayMode::Headless) p->frameRenderer->DrawOnlyWhenRead();
     p->eventSystem = std::make_unique<EventSystem>(world);
     p->panel = std::make_unique<DevPanel>(*p->frameRenderer);
     p->inspector = std::make_unique<DevInspector>(world, *p->panel);

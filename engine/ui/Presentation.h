@@ -16,7 +16,7 @@ class World;
 
 enum class DisplayMode {
     Window,    // a desktop window, scaled with letterboxing
-    Headless,  // a software surface, no display (SDL's dummy video driver); pixels for screenshots
+    Headless,  // a software surface, no display (SDL's dummy video driver), drawn when a picture is read
     Null,      // no pixels at all
 };
 
