@@ -31,6 +31,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/DressUnicorn.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
@@ -106,6 +107,7 @@ bool Revealing() {
 void Doggo::Fields(engine::FieldBinder& f) {
     f("dogInHouse", dogInHouse);
     f("dogOutside", dogOutside);
+    f("dressOBJ", dressOBJ);
     f("dogUI", dogUI);
     f("descriptionLabel", descriptionLabel);
     f("itemRenderer", itemRenderer);
@@ -156,7 +158,8 @@ void Doggo::SetDog(int value) {
 void Doggo::Dress(int room) {
     const std::shared_ptr<CatData> data = CatManager::GetCat(zarvikID, room);
     if (!data) return;  // the roster has said why
-    if (dogUI) dogUI->transform().SetLocalScale({data->finalScale, data->finalScale});
+    const engine::Vec2 scale = dressOBJ ? dressOBJ->FillData(*data, zarvikID) : engine::Vec2{data->finalScale, data->finalScale};
+    if (dogUI) dogUI->transform().SetLocalScale(scale);
 }
 
 void Doggo::OnPointerClick(engine::PointerEventData&) {

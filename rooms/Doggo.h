@@ -11,6 +11,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/util/Event.h"
 
+class DressUnicorn;
 class RoomObject;
 
 namespace engine {
@@ -82,6 +83,9 @@ public:
 
     engine::Ref<engine::SceneObject> dogInHouse;
     engine::Ref<engine::SceneObject> dogOutside;
+    // The pet's figure, dressed as the active pet.
+    engine::Ref<DressUnicorn> dressOBJ;
+    // Scaled to the pet's size.
     engine::Ref<engine::SceneObject> dogUI;
     engine::Ref<engine::Label> descriptionLabel;
     // Its parent object is the whole loot display.

@@ -11,6 +11,7 @@
 #include "rooms/DogNode.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/DressUnicorn.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
@@ -24,6 +25,7 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<Doggo>("Doggo");
     engine::ComponentRegistry::Register<DogHappyness>("DogHappyness");
     engine::ComponentRegistry::Register<DoggoTimmer>("DoggoTimmer");
+    engine::ComponentRegistry::Register<DressUnicorn>("DressUnicorn");
     engine::ComponentRegistry::Register<BFDManager>("BFDManager");
     engine::ComponentRegistry::Register<BFDKitty>("BFDKitty");
     engine::ComponentRegistry::Register<BFD_Audio>("BFD_Audio");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/art/Sketch.h"
+
 namespace art {
 
 namespace {
@@ -10,18 +12,64 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr float kGolden = 0.6180339f;
 
 Rgba RoomColour(int room) { return Rgba::FromHue(0.08f + room * 0.27f, 0.35f, 0.85f); }
+Rgba AccentColour(int room) { return Rgba::FromHue(0.58f + room * 0.27f, 0.4f, 0.8f); }
+
+// A window with a round top, a sky with a cloud, panes, a sill and curtains tied back.
+void Window(Sketch& s, float cx, float top, Rgba curtain) {
+    constexpr float kHalf = 120, kHigh = 270;
+    const Rgba frame{250, 244, 232, 255}, sky{170, 216, 250, 255};
+    s.Ellipse(cx, top + kHalf * 0.6f, kHalf + 14, kHalf * 0.6f + 14, frame);
+    s.Rect(cx - kHalf - 14, top + kHalf * 0.6f, 2 * kHalf + 28, kHigh - kHalf * 0.6f + 14, frame);
+    s.Ellipse(cx, top + kHalf * 0.6f, kHalf, kHalf * 0.6f, sky.Mixed(kWhite, 0.1f));
+    s.Rect(cx - kHalf, top + kHalf * 0.6f, 2 * kHalf, kHigh - kHalf * 0.6f, sky);
+    s.Rect(cx - kHalf, top + kHigh - 70, 2 * kHalf, 70, sky.Mixed(kWhite, 0.3f));
+    for (float dx : {-40.0f, 0.0f, 36.0f}) s.Circle(cx - 30 + dx, top + 120 + (dx == 0 ? -16 : 0), dx == 0 ? 34 : 26, kWhite);
+    s.Rect(cx - 7, top, 14, kHigh, frame);
+    s.Rect(cx - kHalf, top + 150, 2 * kHalf, 12, frame);
+    s.Rect(cx - kHalf - 34, top + kHigh + 10, 2 * kHalf + 68, 22, frame.Darker(0.9f));
+    for (float side : {-1.0f, 1.0f}) {
+        const float outer = cx + side * (kHalf + 60), inner = cx + side * (kHalf - 30);
+        s.Quad(outer, top - 40, cx + side * (kHalf - 10), top - 40, inner, top + 160, outer, top + 190, curtain);
+        s.Quad(outer, top + 190, inner, top + 160, cx + side * (kHalf + 10), top + kHigh + 60, outer, top + kHigh + 60, curtain);
+        s.Ellipse(cx + side * (kHalf + 24), top + 176, 30, 12, curtain.Darker(0.75f));
+    }
+    s.Rect(cx - kHalf - 80, top - 56, 2 * kHalf + 160, 18, frame.Darker(0.7f));
+}
 }  // namespace
 
 Raster RoomBackground(int room) {
-    // 12 x 8 world units at 100 pixels a unit: floor, wall and a skirting line.
-    const Rgba wall = RoomColour(room);
-    Raster r(1200, 800, wall);
-    r.FillRect(0, 520, 1200, 280, wall.Darker(0.7f));
-    r.FillRect(0, 510, 1200, 12, wall.Darker(0.45f));
-    for (int x = 0; x < 1200; x += 150) r.FillRect(x, 520, 4, 280, wall.Darker(0.6f));
-    r.FillRoundedRect(480, 120, 240, 200, 20, Rgba{190, 225, 255, 255});  // a window
-    r.Text("ROOM " + std::to_string(room), 600, 420, 12, kInk);
-    return r;
+    // The room stretches this picture over its 10.8 x 19.2 units, so it is drawn in room units
+    // (100 a unit, top down): the wall with its window, the skirting, and the floorboards, with a
+    // rug in front of the pet's house. The house stands at the foot of the wall in the middle.
+    constexpr float kWide = 1080, kHigh = 1920, kFloor = 1250;
+    const Rgba wall = RoomColour(room), accent = AccentColour(room);
+    const Rgba light = wall.Mixed(kWhite, 0.14f), trim = wall.Mixed(kWhite, 0.6f);
+    Sketch s(1200, 800, kWide, kHigh);
+    s.Rect(0, 0, kWide, kFloor, wall);
+    for (float x = 15; x < kWide; x += 90) s.Rect(x, 0, 24, kFloor, light);
+    for (float y = 60; y < 1000; y += 120) {
+        for (float x = 60 + (static_cast<int>(y / 120) % 2) * 45; x < kWide; x += 90) s.Circle(x, y, 6, light.Mixed(kWhite, 0.2f));
+    }
+    // Wainscot below a rail, in panels.
+    s.Rect(0, 1000, kWide, kFloor - 1000, wall.Darker(0.88f));
+    s.Rect(0, 990, kWide, 16, trim);
+    for (float x = 30; x < kWide; x += 180) s.Rect(x, 1030, 150, 170, wall.Darker(0.8f)), s.Rect(x + 6, 1036, 138, 158, wall.Darker(0.9f));
+    Window(s, 540, 500, accent);
+    // Skirting and floorboards, each row's joints half a board along from the last.
+    const Rgba boards = Rgba{196, 146, 100, 255}.Mixed(wall, 0.2f);
+    s.Rect(0, kFloor, kWide, kHigh - kFloor, boards);
+    int row = 0;
+    for (float y = kFloor; y < kHigh; y += 64, ++row) {
+        s.Rect(0, y, kWide, 5, boards.Darker(0.78f));
+        if (row % 2) s.Rect(0, y + 5, kWide, 59, boards.Darker(0.95f));
+        for (float x = (row % 2) * 135.0f + 60; x < kWide; x += 270) s.Rect(x, y, 5, 64, boards.Darker(0.8f));
+    }
+    s.Rect(0, kFloor - 28, kWide, 28, trim);
+    s.Rect(0, kFloor - 6, kWide, 6, trim.Darker(0.8f));
+    s.Ellipse(540, 1400, 300, 78, accent.Darker(0.75f));
+    s.Ellipse(540, 1400, 282, 66, accent);
+    s.Ellipse(540, 1400, 220, 44, accent.Mixed(kWhite, 0.35f));
+    return s.Finish();
 }
 
 Raster RoomSplash(int room, bool blueprint) {
@@ -35,110 +83,9 @@ Raster RoomSplash(int room, bool blueprint) {
     return r;
 }
 
-Raster RoomItem(int room, int item) {
-    const Rgba colour = Rgba::FromHue(room * 0.25f + item * kGolden, 0.5f, 0.92f);
-    Raster r(128, 128);
-    r.FillRoundedRect(6, 6, 116, 116, 22, colour);
-    r.FillRect(6, 96, 116, 6, colour.Darker(0.7f));
-    r.Text(std::to_string(item), 64, 58, item >= 100 ? 7 : 9, kInk);
-    r.Text("R" + std::to_string(room), 64, 110, 2, kInk);
-    return r;
-}
-
 Raster GenericItem() {
     Raster r(128, 128);
     r.FillRoundedRect(6, 6, 116, 116, 22, Rgba{170, 170, 180, 255});
-    r.Text("?", 64, 64, 12, kWhite);
-    return r;
-}
-
-Rgba PetColour(int room, int pet) { return Rgba::FromHue(0.55f + room * 0.11f + pet * kGolden, 0.45f, 0.95f); }
-
-Raster PetPart(int room, int pet, const std::string& part) {
-    const Rgba fur = PetColour(room, pet);
-    const Rgba edge = fur.Darker(0.6f);
-    if (part == "body") {
-        Raster r(160, 110);
-        r.FillEllipse(80, 55, 78, 53, edge);
-        r.FillEllipse(80, 55, 72, 47, fur);
-        return r;
-    }
-    if (part == "head") {
-        Raster r(110, 100);
-        r.FillEllipse(55, 50, 53, 48, edge);
-        r.FillEllipse(55, 50, 47, 42, fur);
-        r.FillCircle(38, 45, 7, kInk);
-        r.FillCircle(72, 45, 7, kInk);
-        return r;
-    }
-    if (part == "tail") {
-        Raster r(40, 90);
-        r.FillEllipse(20, 45, 18, 44, edge);
-        r.FillEllipse(20, 45, 13, 39, fur);
-        return r;
-    }
-    if (part == "paw") {
-        Raster r(34, 60);
-        r.FillRoundedRect(2, 2, 30, 56, 12, edge);
-        r.FillRoundedRect(6, 6, 22, 48, 9, fur);
-        return r;
-    }
-    if (part == "ear") {
-        Raster r(40, 50);
-        r.FillTriangle(2, 48, 20, 2, 38, 48, edge);
-        r.FillTriangle(8, 44, 20, 10, 32, 44, fur);
-        return r;
-    }
-    if (part == "horn") {
-        Raster r(26, 60);
-        r.FillTriangle(2, 58, 13, 1, 24, 58, Rgba{250, 215, 90, 255});
-        return r;
-    }
-    if (part == "mane") {
-        Raster r(120, 60);
-        for (int i = 0; i < 5; ++i) r.FillCircle(14 + i * 23.0f, 30, 16, Rgba::FromHue(pet * kGolden + i * 0.1f, 0.6f, 0.9f));
-        return r;
-    }
-    // snout
-    Raster r(60, 40);
-    r.FillEllipse(30, 20, 28, 18, fur.Darker(0.85f));
-    r.FillEllipse(30, 14, 8, 5, kInk);
-    return r;
-}
-
-Raster PetFace(int room, int pet) {
-    const Rgba fur = PetColour(room, pet);
-    Raster r(128, 128);
-    r.FillCircle(64, 64, 60, fur.Darker(0.6f));
-    r.FillCircle(64, 64, 54, fur);
-    r.FillTriangle(14, 40, 30, 4, 46, 30, fur.Darker(0.6f));
-    r.FillTriangle(82, 30, 98, 4, 114, 40, fur.Darker(0.6f));
-    r.FillCircle(44, 56, 8, kInk);
-    r.FillCircle(84, 56, 8, kInk);
-    r.FillEllipse(64, 84, 16, 9, fur.Darker(0.75f));
-    r.Text(std::to_string(pet), 64, 110, 3, kInk);
-    return r;
-}
-
-Raster PetPicture(int room, int pet, char frame) {
-    Raster r(256, 256);
-    const Rgba fur = PetColour(room, pet);
-    const float lift = frame == 'b' ? 12.0f : 0.0f;
-    r.FillEllipse(128, 170 - lift, 90, 55, fur.Darker(0.6f));
-    r.FillEllipse(128, 170 - lift, 84, 49, fur);
-    r.FillCircle(70, 100 - lift, 48, fur.Darker(0.6f));
-    r.FillCircle(70, 100 - lift, 42, fur);
-    r.FillCircle(56, 92 - lift, 6, kInk);
-    r.FillCircle(86, 92 - lift, 6, kInk);
-    r.FillEllipse(128, 238, 80, 10, Rgba{0, 0, 0, 60});
-    r.Text(std::to_string(pet) + frame, 190, 60, 6, kInk);
-    return r;
-}
-
-Raster UnknownPet() {
-    Raster r(128, 128);
-    r.FillCircle(64, 64, 60, Rgba{90, 90, 100, 255});
-    r.FillCircle(64, 64, 54, Rgba{140, 140, 150, 255});
     r.Text("?", 64, 64, 12, kWhite);
     return r;
 }

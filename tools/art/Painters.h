@@ -10,14 +10,7 @@ namespace art {
 
 Raster RoomBackground(int room);
 Raster RoomSplash(int room, bool blueprint);
-Raster RoomItem(int room, int item);
 Raster GenericItem();
-// A pet's colour: every picture of one pet shares it.
-Rgba PetColour(int room, int pet);
-Raster PetPart(int room, int pet, const std::string& part);
-Raster PetFace(int room, int pet);
-Raster PetPicture(int room, int pet, char frame);  // travel and room pictures, frames 'a' and 'b'
-Raster UnknownPet();
 Raster Icon(const std::string& name);
 Raster ButtonPicture(Rgba colour);
 Raster Panel(Rgba colour);

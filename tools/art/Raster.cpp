@@ -34,6 +34,11 @@ Rgba Rgba::Darker(float factor) const {
     return {d(r), d(g), d(b), a};
 }
 
+Rgba Rgba::Mixed(Rgba other, float t) const {
+    auto m = [&](std::uint8_t from, std::uint8_t to) { return static_cast<std::uint8_t>(std::lround(from + (to - from) * t)); };
+    return {m(r, other.r), m(g, other.g), m(b, other.b), m(a, other.a)};
+}
+
 Raster::Raster(int width, int height, Rgba fill) : w(width), h(height), pixels(static_cast<std::size_t>(width) * height * 4) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = fill.r, pixels[i + 1] = fill.g, pixels[i + 2] = fill.b, pixels[i + 3] = fill.a;
@@ -91,6 +96,22 @@ void Raster::FillTriangle(float x0, float y0, float x1, float y1, float x2, floa
             const float px = i + 0.5f, py = j + 0.5f;
             const float e0 = edge(x0, y0, x1, y1, px, py), e1 = edge(x1, y1, x2, y2, px, py), e2 = edge(x2, y2, x0, y0, px, py);
             if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) Blend(i, j, c);
+        }
+    }
+}
+
+void Raster::FillCapsule(float x0, float y0, float x1, float y1, float radius, Rgba c) {
+    const int minX = static_cast<int>(std::floor(std::min(x0, x1) - radius));
+    const int maxX = static_cast<int>(std::ceil(std::max(x0, x1) + radius));
+    const int minY = static_cast<int>(std::floor(std::min(y0, y1) - radius));
+    const int maxY = static_cast<int>(std::ceil(std::max(y0, y1) + radius));
+    const float dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+    for (int j = minY; j <= maxY; ++j) {
+        for (int i = minX; i <= maxX; ++i) {
+            const float px = i + 0.5f - x0, py = j + 0.5f - y0;
+            const float t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f) : 0.0f;
+            const float ex = px - t * dx, ey = py - t * dy;
+            if (ex * ex + ey * ey <= radius * radius) Blend(i, j, c);
         }
     }
 }
@@ -153,6 +174,7 @@ std::array<std::uint8_t, 5> Glyph(char c) {
 }  // namespace
 
 void Raster::Text(std::string_view text, int cx, int cy, int scale, Rgba c) {
+    hasText = true;
     const int advance = 4 * scale;
     int x = cx - (static_cast<int>(text.size()) * advance - scale) / 2;
     const int y = cy - 5 * scale / 2;
@@ -165,6 +187,31 @@ void Raster::Text(std::string_view text, int cx, int cy, int scale, Rgba c) {
         }
         x += advance;
     }
+}
+
+Raster Raster::Shrunk(int factor) const {
+    Raster small(w / factor, h / factor);
+    const int area = factor * factor;
+    for (int y = 0; y < small.h; ++y) {
+        for (int x = 0; x < small.w; ++x) {
+            // Colours weighted by their alpha, so transparent pixels lend no colour to an edge.
+            long r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < factor; ++j) {
+                const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y * factor + j) * w + x * factor) * 4];
+                for (int i = 0; i < factor; ++i, p += 4) {
+                    r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3];
+                }
+            }
+            std::uint8_t* out = &small.pixels[(static_cast<std::size_t>(y) * small.w + x) * 4];
+            if (a > 0) {
+                out[0] = static_cast<std::uint8_t>(r / a), out[1] = static_cast<std::uint8_t>(g / a);
+                out[2] = static_cast<std::uint8_t>(b / a);
+            }
+            out[3] = static_cast<std::uint8_t>(a / area);
+        }
+    }
+    small.hasText = hasText;
+    return small;
 }
 
 bool Raster::Save(const std::filesystem::path& file) const {

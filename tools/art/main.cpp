@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/ItemArt.h"
 #include "tools/art/Painters.h"
+#include "tools/art/PetArt.h"
 
 namespace {
 
 constexpr int kRooms = 4;          // rooms 0 to 3
 constexpr int kItemsPerRoom = 100;
 constexpr int kPetsPerRoom = 15;
-// The parts every pet's sprite set holds, by the lower-case names the figure rig looks up.
-const char* const kPetParts[] = {"body", "head", "tail", "paw", "ear", "horn", "mane", "snout"};
 
 std::string ThreeDigits(int n) {
     char text[16];
@@ -43,7 +43,7 @@ std::vector<Picture> Catalogue() {
         }
         const std::string pets = "AnimationSprites/Dogs/Room_" + ThreeDigits(room);
         for (int pet = 0; pet < kPetsPerRoom; ++pet) {
-            for (const char* part : kPetParts) {
+            for (const char* part : art::kPetParts) {
                 add(pets + "/Skin" + ThreeDigits(pet) + "/" + part, [=] { return art::PetPart(room, pet, part); });
             }
             add(pets + "/Cat Face Skins/Skin" + ThreeDigits(pet), [=] { return art::PetFace(room, pet); });
@@ -57,6 +57,11 @@ std::vector<Picture> Catalogue() {
             add("CatTravelImages/cat-" + std::to_string(pet) + frame, [=] { return art::PetPicture(0, pet, frame); });
         }
     }
+    for (const char* part : art::kFigureParts) {
+        add(std::string("AnimationSprites/Dogs/Figure/") + part, [=] { return art::FigurePart(part); });
+    }
+    add("Sprites/pet-house", [] { return art::PetHouse(); });
+    add("Sprites/pet-portal", [] { return art::Portal(); });
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
     for (const char* icon : {"coin", "gem", "bell", "portal", "heart"}) {
