@@ -31,7 +31,7 @@ void Window(Sketch& s, float cx, float top, Rgba curtain) {
         const float outer = cx + side * (kHalf + 60), inner = cx + side * (kHalf - 30);
         s.Quad(outer, top - 40, cx + side * (kHalf - 10), top - 40, inner, top + 160, outer, top + 190, curtain);
         s.Quad(outer, top + 190, inner, top + 160, cx + side * (kHalf + 10), top + kHigh + 60, outer, top + kHigh + 60, curtain);
-        s.Ellipse(cx + side * (kHalf + 24), top + 176, 30, 12, curtain.Darker(0.75f));
+        s.RoundedRect(cx + side * (kHalf + 20) - 34, top + 168, 68, 16, 8, Rgba{250, 214, 110, 255});
     }
     s.Rect(cx - kHalf - 80, top - 56, 2 * kHalf + 160, 18, frame.Darker(0.7f));
 }
@@ -53,7 +53,10 @@ Raster RoomBackground(int room) {
     // Wainscot below a rail, in panels.
     s.Rect(0, 1000, kWide, kFloor - 1000, wall.Darker(0.88f));
     s.Rect(0, 990, kWide, 16, trim);
-    for (float x = 30; x < kWide; x += 180) s.Rect(x, 1030, 150, 170, wall.Darker(0.8f)), s.Rect(x + 6, 1036, 138, 158, wall.Darker(0.9f));
+    for (float x = 30; x < kWide; x += 180) {
+        s.Rect(x, 1030, 150, 170, wall.Darker(0.8f));
+        s.Rect(x + 6, 1036, 138, 158, wall.Darker(0.9f));
+    }
     Window(s, 540, 500, accent);
     // Skirting and floorboards, each row's joints half a board along from the last.
     const Rgba boards = Rgba{196, 146, 100, 255}.Mixed(wall, 0.2f);
@@ -66,9 +69,9 @@ Raster RoomBackground(int room) {
     }
     s.Rect(0, kFloor - 28, kWide, 28, trim);
     s.Rect(0, kFloor - 6, kWide, 6, trim.Darker(0.8f));
-    s.Ellipse(540, 1400, 300, 78, accent.Darker(0.75f));
-    s.Ellipse(540, 1400, 282, 66, accent);
-    s.Ellipse(540, 1400, 220, 44, accent.Mixed(kWhite, 0.35f));
+    s.Ellipse(540, 1390, 250, 62, accent.Darker(0.75f));
+    s.Ellipse(540, 1390, 234, 52, accent);
+    s.Ellipse(540, 1390, 176, 34, accent.Mixed(kWhite, 0.35f));
     return s.Finish();
 }
 

@@ -103,10 +103,10 @@ Raster Snout(const Palette& p) {
 }
 
 Raster Mane(const Palette& p) {
-    // A fringe over the top of the head, low in the middle where the horn comes through, and a
-    // forelock falling to one side.
+    // A fringe over the top of the head, low in the middle where the horn stands, and a forelock
+    // falling to one side.
     Sketch s(150, 90);
-    const std::vector<Blob> puffs{{20, 60, 16, 16}, {36, 38, 20, 20}, {60, 48, 17, 17}, {88, 46, 17, 17},
+    const std::vector<Blob> puffs{{20, 60, 16, 16}, {36, 38, 20, 20}, {60, 52, 16, 16}, {90, 50, 16, 16},
                                   {112, 36, 20, 20}, {130, 58, 16, 16}, {98, 66, 14, 13}, {84, 74, 10, 9}};
     for (const Blob& b : puffs) s.Ellipse(b.x, b.y, b.rx + 3, b.ry + 3, p.mane[2].Darker(0.7f));
     for (std::size_t i = 0; i < puffs.size(); ++i) {
@@ -119,15 +119,17 @@ Raster Mane(const Palette& p) {
 
 Raster Horn() {
     const Rgba gold{250, 215, 90, 255}, edge{200, 145, 40, 255}, groove{222, 168, 52, 255};
-    Sketch s(26, 56);
-    s.Triangle(1, 55, 13, 0, 25, 55, edge);
-    s.Triangle(4, 53, 13, 4, 22, 53, gold);
+    Sketch s(30, 70);
+    s.Ellipse(15, 64, 14, 5, edge);
+    s.Triangle(1, 64, 15, 0, 29, 64, edge);
+    s.Triangle(4, 63, 15, 4, 26, 63, gold);
+    s.Ellipse(15, 63, 11, 3.5f, gold);
     // The spiral: grooves slanting across the cone, each cut to its width.
-    auto halfWidth = [](float y) { return 9.0f * (y - 4) / 49; };
-    for (float y = 14; y < 53; y += 9) {
-        s.Line(13 - halfWidth(y + 3) + 1, y + 3, 13 + halfWidth(y - 3) - 1, y - 3, 2.5f, groove);
+    auto halfWidth = [](float y) { return 11.0f * (y - 4) / 59; };
+    for (float y = 14; y < 62; y += 10) {
+        s.Line(15 - halfWidth(y + 3) + 1, y + 3, 15 + halfWidth(y - 3) - 1, y - 3, 3, groove);
     }
-    s.Line(9, 44, 12, 12, 2, kWhite.WithAlpha(120));
+    s.Line(10, 54, 14, 14, 2.5f, kWhite.WithAlpha(120));
     return s.Finish();
 }
 
@@ -255,7 +257,6 @@ Raster PetHouse() {
     s.Rect(38, 156, 224, 144, trim);
     s.Ellipse(150, 160, 100, 58, inside);
     s.Rect(50, 160, 200, 140, inside);
-    s.Ellipse(150, 212, 80, 40, inside.Mixed(kWhite, 0.08f));
     s.Ellipse(150, 284, 104, 20, Rgba{150, 110, 190, 255});  // the cushion
     s.Ellipse(150, 280, 96, 15, Rgba{196, 164, 232, 255});
     s.Triangle(-4, 98, 150, -2, 304, 98, roof.Darker(0.7f));

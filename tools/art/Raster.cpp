@@ -45,6 +45,12 @@ Raster::Raster(int width, int height, Rgba fill) : w(width), h(height), pixels(s
     }
 }
 
+Rgba Raster::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return {0, 0, 0, 0};
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
 void Raster::Blend(int x, int y, Rgba c) {
     if (x < 0 || y < 0 || x >= w || y >= h || c.a == 0) return;
     std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * w + x) * 4];

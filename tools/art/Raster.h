@@ -23,6 +23,7 @@ public:
 
     int width() const { return w; }
     int height() const { return h; }
+    Rgba At(int x, int y) const;
     void Blend(int x, int y, Rgba c);
     void FillRect(int x, int y, int width, int height, Rgba c);
     void FillRoundedRect(int x, int y, int width, int height, int radius, Rgba c);

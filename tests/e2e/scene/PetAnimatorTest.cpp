@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "rooms/Doggo.h"
+#include "rooms/DressUnicorn.h"
 #include "support/Harness.h"
 
 namespace {
@@ -71,6 +74,59 @@ TEST_F(PetAnimatorTest, HasEveryParameterTheGameSets) {
             EXPECT_EQ(controller->parameters[static_cast<std::size_t>(index)].type, type);
         }
     }
+}
+
+// The figure lives: in every mood its head and tail move against its body, not only the figure
+// as a whole, and each clip finds every part it keys.
+TEST_F(PetAnimatorTest, EveryMoodMovesTheFiguresHeadAndTail) {
+    struct Case {
+        const char* mood;
+        std::function<void(engine::Animator&)> cause;
+        const char* state;
+    };
+    const std::vector<Case> cases{
+        {"at home", [](engine::Animator&) {}, "Idle"},
+        {"back with a find", [](engine::Animator& a) { a.SetBool("HasItem", true); }, "Happy"},
+        {"unhappy", [](engine::Animator& a) { a.SetInteger("Happyness", 10); }, "Sad"},
+        {"cared for", [](engine::Animator& a) { a.SetTrigger("Pet"); }, "Care"},
+    };
+    ASSERT_TRUE(pet->dressOBJ);
+    auto part = [&](const char* name) -> const engine::SceneObject* {
+        for (const auto& r : pet->dressOBJ->catRenderers) {
+            if (r && r->object().name() == name) return &r->object();
+        }
+        return nullptr;
+    };
+    const engine::SceneObject *body = part("Body"), *head = part("Head"), *tail = part("Tail");
+    ASSERT_TRUE(body && head && tail);
+    // Where the head's and the tail's corners are, seen from the body.
+    auto pose = [&] {
+        std::vector<engine::Vec2> points;
+        for (const engine::SceneObject* moving : {head, tail}) {
+            for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{1, 1}}) {
+                points.push_back(body->transform().InverseTransformPoint(moving->transform().TransformPoint(corner)));
+            }
+        }
+        return points;
+    };
+    engine::Animator& figure = *pet->dogAnimator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mood);
+        figure.SetBool("HasItem", false);
+        figure.SetInteger("Happyness", 100);
+        figure.Play("Idle");
+        c.cause(figure);
+        game.StepSeconds(0.3);
+        EXPECT_EQ(figure.CurrentStateName(), c.state);
+        const auto first = pose();
+        bool moved = false;
+        for (int sample = 0; sample < 2 && !moved; ++sample) {
+            game.StepSeconds(0.1);
+            moved = pose() != first;
+        }
+        EXPECT_TRUE(moved);
+    }
+    for (const auto& line : game.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 // What the portal and house animator ends in after what the game sends it; a trigger the moment

@@ -6,13 +6,16 @@
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedGameText.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "rooms/BFDManager.h"
+#include "rooms/CatManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/DressUnicorn.h"
 #include "rooms/ItemManager.h"
 #include "shell/CanvasManager.h"
 
@@ -260,6 +263,51 @@ TEST_F(ActivePet, ARoomLoadDressesTheRoomsActivePetAndOwnsItsFirstPet) {
     EXPECT_EQ(pet()->GetDog(), 6);
     EXPECT_EQ(prefs().GetInt("Room_0DOGID_1"), 1);
     EXPECT_FLOAT_EQ(pet()->dogUI->transform().localScale().x, 100);
+}
+
+// The whole pet, not a body alone: every part of the figure wears the active pet's own picture
+// of it (the four paws and two ears share one), and its eyes and mouth take the pet's tints, again
+// for the next pet chosen.
+TEST_F(ActivePet, TheActivePetsFigureShowsEveryPartInItsPetsColours) {
+    struct Part {
+        const char* name;
+        const char* picture;  // the pet's part it wears, or none for a tinted one
+    };
+    const std::vector<Part> parts{
+        {"Body", "body"},         {"Head", "head"},          {"Snout", "snout"},       {"Mane", "mane"},
+        {"Horn", "horn"},         {"Tail", "tail"},          {"EarLeft", "ear"},       {"EarRight", "ear"},
+        {"PawFrontLeft", "paw"},  {"PawFrontRight", "paw"},  {"PawBackLeft", "paw"},   {"PawBackRight", "paw"},
+        {"EyeLeft", nullptr},     {"EyeRight", nullptr},     {"Mouth", nullptr}};
+    prefs().SetInt(Doggo::ActiveDogKey(1), 6);
+    LoadRoom(1);
+    ASSERT_TRUE(pet()->dressOBJ);
+    for (int chosen : {6, 3}) {
+        SCOPED_TRACE("pet " + std::to_string(chosen));
+        pet()->SetDog(chosen);
+        const auto data = CatManager::GetCat(chosen, 1);
+        ASSERT_NE(data, nullptr);
+        const auto& skin = data->textureDict();
+        DressUnicorn& figure = *pet()->dressOBJ;
+        EXPECT_EQ(figure.SkinID, chosen);
+        for (const Part& part : parts) {
+            SCOPED_TRACE(part.name);
+            const engine::SpriteRenderer* renderer = nullptr;
+            for (const auto& r : figure.catRenderers) {
+                if (r && r->object().name() == part.name) renderer = r.Get();
+            }
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_TRUE(renderer->object().activeInHierarchy());
+            EXPECT_TRUE(renderer->object().IsChildOf(pet()->dogUI.Get())) << "scaled with the pet";
+            if (part.picture) {
+                ASSERT_TRUE(skin.contains(part.picture));
+                EXPECT_EQ(renderer->sprite, skin.at(part.picture));
+            } else {
+                ASSERT_NE(renderer->sprite, nullptr);
+                EXPECT_EQ(renderer->color, std::string(part.name) == "Mouth" ? data->faceColor : data->eyesColor);
+            }
+        }
+        EXPECT_EQ(figure.originalHorn, skin.at("horn"));
+    }
 }
 
 TEST_F(ActivePet, ActivePetIdsOutsideTheRosterAreIgnoredWithAWarning) {
