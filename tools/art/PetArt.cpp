@@ -134,10 +134,12 @@ Raster Horn() {
 }
 
 Raster Ear(const Palette& p) {
-    Sketch s(40, 52);
-    s.Triangle(2, 51, 20, 0, 38, 51, p.line);
-    s.Triangle(7, 48, 20, 8, 33, 48, p.coat);
-    s.Triangle(13, 46, 20, 20, 27, 46, Rgba{255, 190, 205, 255});
+    Sketch s(46, 60);
+    s.Ellipse(23, 50, 21, 10, p.line);
+    s.Triangle(2, 50, 23, 0, 44, 50, p.line);
+    s.Ellipse(23, 49, 17, 7, p.coat);
+    s.Triangle(6, 48, 23, 7, 40, 48, p.coat);
+    s.Triangle(14, 47, 23, 20, 32, 47, Rgba{255, 190, 205, 255});
     return s.Finish();
 }
 
@@ -186,18 +188,31 @@ Raster Mouth() {
     return s.Finish();
 }
 
-// A whole pet in a few shapes, facing the viewer: for pictures of a pet outside the room.
+// A whole pet in a few shapes, facing the viewer: for pictures of a pet outside the room. `top`
+// is where its horn starts.
 void WholePet(Sketch& s, const Palette& p, float cx, float top, float size) {
     const float u = size / 100;
-    s.Triangle(cx - 6 * u, top + 22 * u, cx, top, cx + 6 * u, top + 22 * u, Rgba{250, 215, 90, 255});
-    Outlined(s, {{cx - 24 * u, top + 26 * u, 9 * u, 12 * u}, {cx + 24 * u, top + 26 * u, 9 * u, 12 * u}}, 2 * u, p.line, p.coat);
-    Outlined(s, {{cx, top + 80 * u, 34 * u, 22 * u}}, 3 * u, p.line, p.coat);
-    Outlined(s, {{cx, top + 46 * u, 32 * u, 28 * u}}, 3 * u, p.line, p.coat);
-    Outlined(s, {{cx, top + 58 * u, 18 * u, 11 * u}}, 2 * u, p.line, p.light);
-    for (int i = 0; i < 4; ++i) s.Circle(cx + (-15 + 10 * i) * u, top + 22 * u + std::abs(i - 1.5f) * 3 * u, 8 * u, p.mane[i % 3]);
+    auto at = [&](float dx, float dy) { return Point{cx + dx * u, top + dy * u}; };
+    Outlined(s, {{cx, top + 86 * u, 30 * u, 18 * u}}, 3 * u, p.line, p.coat);
     for (float side : {-1.0f, 1.0f}) {
-        s.Ellipse(cx + side * 13 * u, top + 42 * u, 5 * u, 7 * u, kInk);
-        s.Circle(cx + side * 13 * u - 2 * u, top + 39 * u, 1.8f * u, kWhite);
+        const Point root = at(side * 16, 30), tip = at(side * 28, 6), outer = at(side * 32, 34);
+        s.Triangle(root.x, root.y + 3 * u, tip.x, tip.y - 3 * u, outer.x + side * 3 * u, outer.y + 2 * u, p.line);
+        s.Triangle(root.x, root.y, tip.x, tip.y, outer.x, outer.y, p.coat);
+    }
+    Outlined(s, {{cx, top + 50 * u, 30 * u, 27 * u}}, 3 * u, p.line, p.coat);
+    Outlined(s, {{cx, top + 66 * u, 16 * u, 10 * u}}, 2 * u, p.line, p.light);
+    s.Ellipse(cx - 6 * u, top + 63 * u, 2 * u, 1.5f * u, p.line);
+    s.Ellipse(cx + 6 * u, top + 63 * u, 2 * u, 1.5f * u, p.line);
+    LowerHalfEllipse(s, cx, top + 69 * u, 5 * u, 4 * u, Rgba{255, 150, 170, 255});
+    for (int i = 0; i < 5; ++i) {
+        const float dx = -20 + 10 * i;
+        s.Circle(cx + dx * u, top + 27 * u + std::abs(dx) * 0.25f * u, 7.5f * u, p.mane[i % 3]);
+    }
+    const Point base0 = at(-5, 26), tip = at(0, -6), base1 = at(5, 26);
+    s.Triangle(base0.x, base0.y, tip.x, tip.y, base1.x, base1.y, Rgba{250, 215, 90, 255});
+    for (float side : {-1.0f, 1.0f}) {
+        s.Ellipse(cx + side * 12 * u, top + 46 * u, 5 * u, 6.5f * u, kInk);
+        s.Circle(cx + side * 12 * u - 1.8f * u, top + 43.5f * u, 1.8f * u, kWhite);
     }
 }
 
@@ -225,7 +240,7 @@ Raster FigurePart(const std::string& part) {
 
 Raster PetFace(int room, int pet) {
     Sketch s(128, 128);
-    WholePet(s, PetPalette(room, pet), 64, 4, 140);
+    WholePet(s, PetPalette(room, pet), 64, 10, 112);
     return s.Finish();
 }
 
@@ -233,7 +248,7 @@ Raster PetPicture(int room, int pet, char frame) {
     Sketch s(256, 256);
     const float lift = frame == 'b' ? 14.0f : 0.0f;
     s.Ellipse(128, 238, 70, 10, Rgba{0, 0, 0, 60});
-    WholePet(s, PetPalette(room, pet), 128, 16 - lift, 210);
+    WholePet(s, PetPalette(room, pet), 128, 24 - lift, 200);
     return s.Finish();
 }
 
@@ -286,6 +301,18 @@ Raster Portal() {
     for (const Point& at : std::vector<Point>{{30, 40}, {236, 70}, {20, 220}, {242, 236}, {130, 8}}) {
         Twinkle(s, at.x, at.y, 10, Rgba{255, 244, 170, 255});
     }
+    return s.Finish();
+}
+
+Raster Emblem() {
+    Sketch s(280, 280);
+    s.Circle(140, 140, 138, Rgba{200, 70, 130, 255});
+    s.Circle(140, 140, 126, kWhite);
+    s.Circle(140, 140, 116, Rgba{240, 110, 170, 255});
+    for (const Point& at : std::vector<Point>{{62, 70}, {222, 96}, {58, 196}, {214, 212}}) {
+        Twinkle(s, at.x, at.y, 12, Rgba{255, 236, 150, 255});
+    }
+    WholePet(s, PetPalette(0, 0), 140, 44, 180);
     return s.Finish();
 }
 

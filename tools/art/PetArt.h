@@ -25,5 +25,7 @@ Raster UnknownPet();
 Raster PetHouse();
 // The portal that stands in the house's place while the pet is away.
 Raster Portal();
+// The mark the splash opens with: a pet on a round badge.
+Raster Emblem();
 
 }  // namespace art

@@ -62,6 +62,7 @@ std::vector<Picture> Catalogue() {
     }
     add("Sprites/pet-house", [] { return art::PetHouse(); });
     add("Sprites/pet-portal", [] { return art::Portal(); });
+    add("UI/Splash/logo", [] { return art::Emblem(); });
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
     for (const char* icon : {"coin", "gem", "bell", "portal", "heart"}) {

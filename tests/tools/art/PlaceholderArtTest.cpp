@@ -16,10 +16,11 @@ struct Picture {
     std::function<art::Raster()> paint;
 };
 
-// Placeholder art shows what a thing is: nothing a player meets in the room spells a word or a
-// number, not the backdrop behind the pet while it is away, not the pet nor what it brings.
+// Placeholder art shows what a thing is: nothing a player meets on the way into the room and in it
+// spells a word or a number, not the backdrop behind the pet while it is away, not the pet nor
+// what it brings.
 TEST(PlaceholderArt, NothingThePlayerMeetsInTheRoomSpells) {
-    std::vector<Picture> pictures{{"the pet's house", art::PetHouse}, {"the portal", art::Portal}};
+    std::vector<Picture> pictures{{"the pet's house", art::PetHouse}, {"the portal", art::Portal}, {"the splash's mark", art::Emblem}};
     for (int room = 0; room < 4; ++room) {
         const std::string in = " of room " + std::to_string(room);
         pictures.push_back({"the backdrop" + in, [=] { return art::RoomBackground(room); }});
