@@ -35,17 +35,8 @@ constexpr float kAfterPlaced = 1;
 constexpr float kBeforeUnload = 2;
 constexpr float kBetweenIcons = 0.1f;
 
-engine::Animator* Transitions() {
-    Doggo* pet = Doggo::instance.Get();
-    return pet ? pet->dogTransitions.Get() : nullptr;
-}
-
-void Trigger(const char* name) {
-    if (engine::Animator* transitions = Transitions()) transitions->SetTrigger(name);
-}
-
 void SetHasItem(bool value) {
-    if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", value);
+    if (Doggo* pet = Doggo::instance.Get()) pet->SetHasItem(value);
 }
 
 void HideLoot() {
@@ -154,18 +145,22 @@ engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
     HudGuard guard;
     CloseBubble();
     co_await engine::Wait(kBubbleClose);
-    Trigger("PlaceObject");
+    if (Doggo* pet = Doggo::instance.Get()) pet->PlaceObject();
     co_await engine::Wait(kPlaceObject);
 
-    const char* finish = "BackToPosition";
     if (newItem) {
         co_await PlaceNewItem(room, *newItem);
-        finish = "ObjectPlaced";
     } else {
         PayOwnedItem();
     }
 
-    Trigger(finish);
+    if (Doggo* pet = Doggo::instance.Get()) {
+        if (newItem) {
+            pet->ObjectPlaced();
+        } else {
+            pet->BackToPosition();
+        }
+    }
     SetMainCanvasInteractable(true);
     guard.armed = false;
     ResetHappyness(room);

@@ -88,9 +88,7 @@ void DogHappyness::UpdateHappyness(bool updateOverTime) {
         oldHappynessValue = happynessValue;
         Show(happynessValue);
     }
-    if (Doggo* pet = Doggo::instance.Get(); pet && pet->dogAnimator) {
-        pet->dogAnimator->SetInteger("Happyness", happynessValue);
-    }
+    if (Doggo* pet = Doggo::instance.Get()) pet->SetHappyness(happynessValue);
 }
 
 void DogHappyness::Show(int value) {

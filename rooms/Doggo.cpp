@@ -122,6 +122,7 @@ void Doggo::Fields(engine::FieldBinder& f) {
 
 void Doggo::Awake() {
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { SetDog(room); });
+    Listen(RoomController::OnRoomLost, [this] { ReloadRoom(); });
     instance = self<Doggo>();
     engine::SetShown(coinPosition, false);
 }
@@ -225,10 +226,7 @@ void Doggo::SendToSteal() {
     const float now = EngineTime();
     if (lastPortalCall != 0 && now < lastPortalCall + kPortalWait) return;
     lastPortalCall = now;
-    if (CatTravelController::Travel(0)) {
-        if (DoggoTimmer* timer = DoggoTimmer::instance.Get()) timer->CheckTimers();
-        onCatSent();
-    }
+    if (CatTravelController::Travel(0)) onCatSent();
 }
 
 void Doggo::BellCall() {
@@ -325,6 +323,46 @@ void Doggo::HideItem() {
 
 eSoundClips Doggo::RandomBark() {
     return barks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(barks.size())))];
+}
+
+void Doggo::GoOut() {
+    if (!dogTransitions) return;
+    dogTransitions->SetTrigger("GoOut");
+    dogTransitions->SetBool("IsOut", true);
+}
+
+void Doggo::ComeHome() {
+    if (!dogTransitions) return;
+    dogTransitions->SetTrigger("ComeBack");
+    dogTransitions->SetBool("IsOut", false);
+}
+
+void Doggo::SetHasItem(bool hasItem) {
+    if (dogTransitions) dogTransitions->SetBool("HasItem", hasItem);
+}
+
+void Doggo::Settle() {
+    if (dogTransitions) dogTransitions->SetTrigger("Idle");
+}
+
+void Doggo::PlaceObject() {
+    if (dogTransitions) dogTransitions->SetTrigger("PlaceObject");
+}
+
+void Doggo::ObjectPlaced() {
+    if (dogTransitions) dogTransitions->SetTrigger("ObjectPlaced");
+}
+
+void Doggo::BackToPosition() {
+    if (dogTransitions) dogTransitions->SetTrigger("BackToPosition");
+}
+
+void Doggo::PutObjectDown() {
+    if (dogTransitions) dogTransitions->SetTrigger(dogTransitions->GetBool("HasItem") ? "ComeBack" : "ObjectPlaced");
+}
+
+void Doggo::SetHappyness(int happyness) {
+    if (dogAnimator) dogAnimator->SetInteger("Happyness", happyness);
 }
 
 void Doggo::SetDogMenusInside(bool value) {

@@ -70,6 +70,28 @@ public:
     void HideItem();
     // Menu control: lets go of the pet after care.
     void UnselectCat();
+
+    // The pet's figure, as the countdown, the reveal, the camera and the happiness ask for it;
+    // only the pet sets its animators.
+    // The trip starts: the figure goes through the portal ("GoOut", "IsOut" on).
+    void GoOut();
+    // The trip ends: the figure comes home ("ComeBack", "IsOut" off).
+    void ComeHome();
+    // Whether the figure comes home carrying loot ("HasItem").
+    void SetHasItem(bool hasItem);
+    // The figure settles ("Idle").
+    void Settle();
+    // The figure lifts what it holds to place it ("PlaceObject").
+    void PlaceObject();
+    // The figure puts the object down ("ObjectPlaced").
+    void ObjectPlaced();
+    // The figure goes back to its place without placing anything ("BackToPosition").
+    void BackToPosition();
+    // The figure is done placing: back to the loot it carries ("ComeBack"), or it puts the object
+    // down.
+    void PutObjectDown();
+    // How happy the pet shows ("Happyness").
+    void SetHappyness(int happyness);
     static eSoundClips RandomBark();
     void SetDogMenusInside(bool value);
     // Three frames later, loads the last room again if no room is loaded by then.

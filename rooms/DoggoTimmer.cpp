@@ -5,7 +5,6 @@
 #include "core/effects/ParticleManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
-#include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/platform/IAdNetwork.h"
 #include "engine/scene/SceneObject.h"
@@ -35,11 +34,6 @@ constexpr engine::Vec2 kPanelAway{0, 1200};
 // count, and its bell would spend the free first ring on nothing.
 void ShowPanel(const engine::Ref<engine::Image>& panel, bool shown) {
     if (engine::Image* image = panel.Get()) image->object().SetActive(shown);
-}
-
-engine::Animator* Transitions() {
-    Doggo* pet = Doggo::instance.Get();
-    return pet ? pet->dogTransitions.Get() : nullptr;
 }
 
 bool VideoReady() {
@@ -73,6 +67,8 @@ void DoggoTimmer::OnEnable() {
 
 void DoggoTimmer::Start() {
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { CheckTimers(room); });
+    // A send restarts the count, right after the trip was scheduled.
+    Listen(CatTravelController::CatWentToSteal, [this](int) { CheckTimers(); });
     if (engine::Button* button = adButton.Get()) Listen(button->onClick, [this] { ClickAd(); });
     if (engine::Button* button = bellButton.Get()) {
         Listen(button->onClick, [] {
@@ -92,10 +88,7 @@ engine::Sequence DoggoTimmer::TickTimers() {
     if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(false);
     ShowPanel(timerUI, true);
     for (const auto& part : catMenuCanvasComponents) engine::SetShown(part, false);
-    if (engine::Animator* transitions = Transitions()) {
-        transitions->SetTrigger("GoOut");
-        transitions->SetBool("IsOut", true);
-    }
+    if (Doggo* pet = Doggo::instance.Get()) pet->GoOut();
     StopSequence(adOffer);
     adOffer = StartSequence(ShowAd());
 
@@ -110,14 +103,11 @@ engine::Sequence DoggoTimmer::TickTimers() {
     if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(true);
     ShowPanel(timerUI, false);
     const bool withLoot = CatTravelController::CatIsBack();
-    if (engine::Animator* transitions = Transitions()) transitions->SetBool("HasItem", withLoot);
+    if (Doggo* pet = Doggo::instance.Get()) pet->SetHasItem(withLoot);
     if (withLoot) {
         if (GameHud* canvas = GameHud::instance.Get()) canvas->DisableUpperGroup(false);
     }
-    if (engine::Animator* transitions = Transitions()) {
-        transitions->SetTrigger("ComeBack");
-        transitions->SetBool("IsOut", false);
-    }
+    if (Doggo* pet = Doggo::instance.Get()) pet->ComeHome();
     onCatBack(RoomController::CurrentRoomID());
     co_await engine::NextFrame();
 }

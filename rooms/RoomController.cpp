@@ -14,7 +14,6 @@
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
-#include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomObject.h"
 
@@ -39,6 +38,7 @@ RoomState& State() {
             RoomController::OnRoomLoaded.DisconnectAll();
             RoomController::OnRoomUnloaded.DisconnectAll();
             RoomController::OnRoomUnlocked.DisconnectAll();
+            RoomController::OnRoomLost.DisconnectAll();
         });
         return true;
     }();
@@ -276,5 +276,5 @@ std::map<std::string, int> RoomController::GetUnlockedDictionary() {
 void RoomController::Reload() {
     // A room that goes with the game at quit is not lost: nothing loads it again.
     if (const engine::World* world = engine::World::Current(); world && world->quitRequested()) return;
-    if (Doggo::instance) Doggo::instance->ReloadRoom();
+    OnRoomLost();
 }

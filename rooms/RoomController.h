@@ -34,6 +34,8 @@ public:
     // Raised with the id of the room that went, -1 when none was loaded.
     static inline RoomControllerEventID OnRoomUnloaded;
     static inline RoomControllerEventID OnRoomUnlocked;
+    // Raised by Reload: the loaded room went while the game goes on; the active pet brings it back.
+    static inline engine::Event<> OnRoomLost;
 
     // None once the room's objects are gone (the end of the frame that unloaded it).
     static engine::Ref<RoomObject> CurrentRoom();
@@ -64,6 +66,6 @@ public:
 
     static std::shared_ptr<engine::Sprite> GetSplash(int RoomID);
     static std::map<std::string, int> GetUnlockedDictionary();
-    // Asks the active pet to bring a lost room back.
+    // Asks the active pet to bring a lost room back (OnRoomLost).
     static void Reload();
 };

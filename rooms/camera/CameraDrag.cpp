@@ -125,7 +125,7 @@ void CameraDrag::OnPointerUp(engine::PointerEventData&) {
 void CameraDrag::OnPointerClick(engine::PointerEventData& data) {
     if (engine::Time::time() < timeWhenPointerDown + kHoldDelay) {
         skipAll = true;
-        PetTrigger("Idle");
+        if (Doggo* pet = Doggo::instance.Get()) pet->Settle();
     }
     if (!data.dragging) {
         const int quantity = engine::Random::Range(5, 7);
@@ -170,11 +170,6 @@ void CameraDrag::RestartFade(engine::Sequence next) {
     fade = StartSequence(std::move(next));
 }
 
-void CameraDrag::PetTrigger(const char* trigger) {
-    Doggo* pet = Doggo::instance.Get();
-    if (pet && pet->dogTransitions) pet->dogTransitions->SetTrigger(trigger);
-}
-
 engine::Sequence CameraDrag::Slide() {
     while (slideVector.Length() > kMinSlide) {
         MoveCamera(-slideVector);
@@ -186,7 +181,7 @@ engine::Sequence CameraDrag::Slide() {
 
 engine::Sequence CameraDrag::FadeOutHud() {
     co_await engine::Wait(kHoldDelay);
-    PetTrigger("PlaceObject");
+    if (Doggo* pet = Doggo::instance.Get()) pet->PlaceObject();
     placingObject = true;
     engine::CanvasGroup* hud = MainCanvasGroup.Get();
     if (!hud) co_return;
@@ -205,9 +200,7 @@ engine::Sequence CameraDrag::FadeInHud() {
     } else {
         co_await engine::Wait(kHoldDelay);
         if (placingObject) {
-            Doggo* pet = Doggo::instance.Get();
-            const bool hasItem = pet && pet->dogTransitions && pet->dogTransitions->GetBool("HasItem");
-            PetTrigger(hasItem ? "ComeBack" : "ObjectPlaced");
+            if (Doggo* pet = Doggo::instance.Get()) pet->PutObjectDown();
         }
         placingObject = false;
         skipAll = false;

@@ -85,7 +85,6 @@ private:
     engine::Sequence Slide();
     engine::Sequence FadeOutHud();
     engine::Sequence FadeInHud();
-    static void PetTrigger(const char* trigger);
 
     engine::SequenceHandle fade;
     engine::SequenceHandle slide;

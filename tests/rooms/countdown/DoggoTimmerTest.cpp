@@ -130,6 +130,16 @@ TEST_F(CountdownTest, TheCountdownTicksFourTimesASecondAndEndsWhenThePetIsDue) {
     EXPECT_TRUE(Shown(pet->dogInHouse));
 }
 
+TEST_F(CountdownTest, ATripSentByTheTripServiceStartsTheCountAndSendsTheFigureOut) {
+    LoadRoom();
+    raised.clear();
+    ASSERT_TRUE(CatTravelController::Travel(0));
+    EXPECT_TRUE(Transition("IsOut"));
+    EXPECT_FALSE(Shown(pet->dogInHouse));
+    EXPECT_FALSE(Seconds().empty());
+    EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(CountdownTest, TheFirstBellOnThePanelIsFreeAndBringsThePetBackWithinATick) {
     SetTrips(3);
     SendPet(600);
