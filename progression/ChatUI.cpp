@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
-#include "progression/TutorialPilfDogs.h"
 
 namespace {
 
@@ -16,6 +15,7 @@ const bool chatReset = [] {
     engine::StaticState::OnReset([] {
         ChatUI::instance.Reset();
         ChatUI::sArrow = showArrow::none;
+        ChatUI::dismissable = false;
     });
     return true;
 }();
@@ -77,8 +77,8 @@ void ChatUI::DisableChat(eGameChats chatType) {
 engine::RectTransform* ChatUI::ChatArea() const { return chatUIRect.Get(); }
 
 bool ChatUI::DismissMainChat() {
-    if (!TutorialPilfDogs::dismissable) return false;
-    TutorialPilfDogs::dismissable = false;
+    if (!dismissable) return false;
+    dismissable = false;
     DisableChat(eGameChats::main);
     return true;
 }

@@ -36,6 +36,9 @@ public:
     static inline engine::Ref<ChatUI> instance;
     // The arrow of the last bubble shown with one.
     static inline showArrow sArrow = showArrow::none;
+    // Whether a tap may put the main bubble away now that its text is out: the tutorial's line
+    // says so, DismissMainChat clears it.
+    static inline bool dismissable = false;
 
     // By eGameChats.
     std::vector<engine::Ref<AnimatedGameText>> chats;

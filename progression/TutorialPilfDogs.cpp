@@ -23,15 +23,6 @@
 #include "rooms/ItemNode.h"
 #include "rooms/camera/CameraDrag.h"
 
-namespace {
-
-const bool dismissableReset = [] {
-    engine::StaticState::OnReset([] { TutorialPilfDogs::dismissable = false; });
-    return true;
-}();
-
-}  // namespace
-
 void TutorialPilfDogs::Fields(engine::FieldBinder& f) {
     TutorialStep::Fields(f);
     f("rows", rows);
@@ -166,7 +157,7 @@ void TutorialPilfDogs::ShowMessage(onShowText moment) {
     }
     chat->TriggerChat(eGameChats::main, static_cast<Game::rowIds>(name - names.begin()), {}, std::move(next),
                       row.arrow);
-    dismissable = row.canDismiss;
+    ChatUI::dismissable = row.canDismiss;
 }
 
 void TutorialPilfDogs::CreateComic() {

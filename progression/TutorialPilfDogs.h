@@ -29,9 +29,6 @@ public:
     static constexpr int GemTripReward = 8;
     static constexpr const char* ComicMenu = "Comic";
 
-    // Whether a tap may put the main bubble away now that its text is out; the bubble clears it.
-    static inline bool dismissable = false;
-
     std::vector<TravelMessage> rows;
     // The trip count the last moment read.
     int step = 0;

@@ -70,10 +70,10 @@ TEST_F(TutorialChat, TheMainBubbleGoesAwayAtATapOnlyWhenTheTutorialSaysSo) {
     chat->TriggerChat(eGameChats::main, Row::Tutorial_4, {}, {}, showArrow::none);
     EXPECT_FALSE(chat->DismissMainChat());
     EXPECT_TRUE(BubbleShown());
-    TutorialPilfDogs::dismissable = true;
+    ChatUI::dismissable = true;
     EXPECT_TRUE(chat->DismissMainChat());
     EXPECT_FALSE(BubbleShown());
-    EXPECT_FALSE(TutorialPilfDogs::dismissable) << "once";
+    EXPECT_FALSE(ChatUI::dismissable) << "once";
 }
 
 TEST_F(TutorialChat, ABubbleTheSceneDidNotGiveIsWarnedAbout) {

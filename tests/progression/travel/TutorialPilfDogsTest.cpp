@@ -160,14 +160,14 @@ TEST_F(TripTutorial, AWindowRowOpensItsWindowInsteadOfABubble) {
     Doggo::onCatSent();
     EXPECT_TRUE(window->activeSelf());
     EXPECT_FALSE(BubbleShown());
-    EXPECT_FALSE(TutorialPilfDogs::dismissable);
+    EXPECT_FALSE(ChatUI::dismissable);
 }
 
 TEST_F(TripTutorial, ARowThatNamesNoTextShowsNoBubble) {
     Begin({Message(0, catSent, "tutorial_4", true)});
     Doggo::onCatSent();
     EXPECT_FALSE(BubbleShown());
-    EXPECT_FALSE(TutorialPilfDogs::dismissable);
+    EXPECT_FALSE(ChatUI::dismissable);
     EXPECT_TRUE(h.log().ContainsPart("\"tutorial_4\" names no interface text"));
 }
 
@@ -179,10 +179,10 @@ TEST_F(TripTutorial, AFollowUpRowGoesOnAtTheTapAndADismissableOneGoesAway) {
     TapAfterText();
     EXPECT_EQ(Shown(), Text(Row::Tutorial_8));
     EXPECT_FALSE(Bubble().Arrow->activeSelf());
-    EXPECT_TRUE(TutorialPilfDogs::dismissable);
+    EXPECT_TRUE(ChatUI::dismissable);
     TapAfterText();
     EXPECT_FALSE(BubbleShown());
-    EXPECT_FALSE(TutorialPilfDogs::dismissable);
+    EXPECT_FALSE(ChatUI::dismissable);
 }
 
 TEST_F(TripTutorial, TheSecondDepartureAsksForNotifications) {
