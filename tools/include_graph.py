@@ -10,8 +10,8 @@ than one unit); --files lists the units of each. Exits 1 when there is a cycle.
 
 --check RULES reads the game's layers as the build writes them (build/<preset>/game_layers.txt, one
 line per library: name, its folders, the libraries it links, tab-separated), prints the include
-edges between libraries, and also fails on every include that names a library the includer's
-library does not link.
+edges between libraries, and fails (exit 1) on every include that names a library the includer's
+library does not link; cycles are then printed, not failed on. The build runs it this way.
 """
 import os
 import re
