@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/CurlWebRequests.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/DesktopShareSheet.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/FakeBrowser.h"
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/FakeShareSheet.h"
+#include "engine/platform/FreedesktopDisplay.h"
 #include "engine/platform/HeadlessAdPresenter.h"
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/ScreenOrientation.h"
@@ -24,11 +26,25 @@
 
 namespace app {
 
+namespace {
+
+// The helper program sits beside the game, in the build tree as where it is installed.
+std::filesystem::path NotifierProgram() {
+    std::error_code error;
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return game.parent_path() / MIRTH_NOTIFIER_NAME;
+}
+
+}  // namespace
+
 void InstallPlatformServices(const std::filesystem::path& userDir, bool headless) {
     using engine::Services;
-    auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(engine::Settings::FilePath(userDir)));
+    auto settings = std::make_shared<engine::Settings>(
+        engine::Settings::Load(engine::Settings::FilePath(GameIdentity::kFolder, userDir)));
     Services::Install<engine::Settings>(settings);
-    Services::Install<engine::WebRequests>(std::make_shared<engine::CurlWebRequests>(settings->serverBaseUrl));
+    Services::Install<engine::WebRequests>(
+        std::make_shared<engine::CurlWebRequests>(settings->serverBaseUrl, GameIdentity::kName));
     Services::Install<engine::ScreenOrientation>(std::make_shared<engine::ScreenOrientation>());
     Services::Install<engine::Device>(std::make_shared<engine::Device>(settings->appStore));
     // In a window the videos show on a panel of their own; headless, nobody watches them.
@@ -45,12 +61,12 @@ void InstallPlatformServices(const std::filesystem::path& userDir, bool headless
         Services::Install<engine::ShareSheet>(std::make_shared<engine::FakeShareSheet>());
         return;
     }
-    const auto dataFolder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder() : userDir;
+    const auto dataFolder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder(GameIdentity::kName) : userDir;
     Services::Install<engine::Browser>(std::make_shared<engine::SdlBrowser>());
-    Services::Install<engine::Notifications>(
-        std::make_shared<engine::DesktopNotifications>(dataFolder, nullptr, MIRTH_NOTIFIER_PROGRAM));
-    Services::Install<engine::ShareSheet>(
-        std::make_shared<engine::DesktopShareSheet>(engine::UserFolders::Pictures() / "Mirthhoofs"));
+    Services::Install<engine::Notifications>(std::make_shared<engine::DesktopNotifications>(
+        dataFolder, std::make_shared<engine::FreedesktopDisplay>(GameIdentity::kName), NotifierProgram()));
+    Services::Install<engine::ShareSheet>(std::make_shared<engine::DesktopShareSheet>(
+        engine::UserFolders::Pictures() / GameIdentity::kName, GameIdentity::kName));
 }
 
 std::vector<engine::Connection> PollPlatformServices(engine::World& world) {

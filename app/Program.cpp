@@ -4,6 +4,7 @@
 
 #include "app/ComponentTypes.h"
 #include "app/FrameLoop.h"
+#include "app/GameIdentity.h"
 #include "app/PresentationDisplay.h"
 #include "app/PlatformServices.h"
 #include "app/RealServices.h"
@@ -11,6 +12,8 @@
 #include "app/Script.h"
 #include "app/ScriptHooks.h"
 #include "app/ScriptRunner.h"
+#include "engine/assets/AssetRoots.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/World.h"
 #include "engine/store/TrustedClock.h"
@@ -30,6 +33,17 @@ ExitStatus RunProgram(const AppOptions& options) {
             return kExitBadInput;
         }
     }
+    // Found from where the program is: its install prefix, or its build tree.
+    const auto roots = engine::AssetRoots::ForRunningProgram(GameIdentity::kFolder);
+    if (roots.empty()) {
+        engine::Log::Error("The game's assets are not beside the program (share/" + std::string(GameIdentity::kFolder) +
+                           " under its install prefix, or its build folder); reinstall the game");
+        return kExitFailed;
+    }
+    engine::Resources::SetRoots(roots);
+    std::string found;
+    for (const auto& root : roots) found += (found.empty() ? "" : ", ") + root.string();
+    engine::Log::Info("Assets from " + found);
     const bool headless = options.headless;
     engine::RunOptions::Set({.dev = options.dev, .headless = headless, .userDir = options.userDir});
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -45,7 +59,8 @@ ExitStatus RunProgram(const AppOptions& options) {
         if (!world.scenes().LoadScene(SceneList::kSplash)) status = kExitFailed;
         // A window that cannot open says why; the run then ends (headless still works).
         const auto presentation = engine::Presentation::Start(
-            world, {.mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window});
+            world, {.mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window,
+                    .title = GameIdentity::kName});
         if (!presentation) status = kExitFailed;
         PresentationDisplay display(presentation.get());
         FrameLoop loop(world, display);

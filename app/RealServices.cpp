@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameIdentity.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/store/DeviceClock.h"
 #include "engine/store/PrefStore.h"
@@ -15,7 +16,7 @@
 namespace app {
 
 void InstallRealServices(const std::filesystem::path& userDir, bool headless) {
-    const auto folder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder() : userDir;
+    const auto folder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder(GameIdentity::kName) : userDir;
     engine::Services::Install<engine::PrefStore>(
         std::shared_ptr<engine::PrefStore>(engine::SqlitePrefStore::OpenInFolder(folder)));
     auto wall = std::make_shared<engine::SystemDeviceClock>();

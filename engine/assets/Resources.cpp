@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/assets/AssetRoots.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneFile.h"
@@ -53,20 +54,7 @@ void AddFamily(State& state, std::type_index type, std::vector<std::string> exte
     state.types.insert_or_assign(type, TypeEntry{type, nullptr, TypeName(type)});
 }
 
-std::vector<fs::path> DefaultRoots() {
-    std::vector<fs::path> roots;
-    auto add = [&](const char* variable, const char* built) {
-        const char* set = std::getenv(variable);
-        if (set && *set) {
-            roots.emplace_back(set);
-        } else if (*built) {
-            roots.emplace_back(built);
-        }
-    };
-    add("MIRTH_ASSETS", MIRTH_ASSETS_DIR);
-    add("MIRTH_GENERATED", MIRTH_GENERATED_DIR);
-    return roots;
-}
+std::vector<fs::path> DefaultRoots() { return AssetRoots::ForRunningProgram({}); }
 
 State& GetState() {
     static State state = [] {

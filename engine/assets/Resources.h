@@ -23,8 +23,8 @@ struct ResourceFile {
 };
 
 // Resources by path, below the resource roots: the game's assets/ folder, then the generated
-// folder of the build (MIRTH_ASSETS and MIRTH_GENERATED in the environment take precedence over
-// the folders the build knows), then any root the program adds.
+// folder of the build, both found from where the program is (AssetRoots), then any root the
+// program adds.
 //
 // A path has no extension: each type registers the extensions of its files, so a sprite
 // ("UnknownCatIcon.png") and a template ("UnknownCatIcon.json") can share one path. A load is

@@ -22,8 +22,8 @@ struct CurlWebRequests::Transfer {
     }
 };
 
-CurlWebRequests::CurlWebRequests(std::string serverBaseUrl, WebLimits limits)
-    : WebRequests(std::move(serverBaseUrl), limits) {
+CurlWebRequests::CurlWebRequests(std::string serverBaseUrl, std::string userAgent, WebLimits limits)
+    : WebRequests(std::move(serverBaseUrl), limits), userAgent(std::move(userAgent)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
     if (!multi) {
@@ -122,7 +122,7 @@ void CurlWebRequests::Begin(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Mirthhoofs");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
     if (t.request.kind == WebRequestKind::Form) {
         t.postBody = EncodeForm(t.request.form);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));

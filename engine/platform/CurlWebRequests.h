@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace engine {
 // so the frame never waits on the network. Only http and https are spoken, redirects included.
 class CurlWebRequests final : public WebRequests {
 public:
-    explicit CurlWebRequests(std::string serverBaseUrl, WebLimits limits = {});
+    // userAgent: what the requests say they come from (the game's name).
+    CurlWebRequests(std::string serverBaseUrl, std::string userAgent, WebLimits limits = {});
     ~CurlWebRequests() override;
 
 protected:
@@ -28,6 +30,7 @@ private:
     void Begin(std::unique_ptr<Transfer> transfer);
     void End(Transfer& transfer, int result);
 
+    const std::string userAgent;
     CURLM* multi = nullptr;
     std::mutex queueMutex;
     std::vector<WebRequest> queued;  // handed from the main thread to the worker

@@ -14,7 +14,7 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
                                            std::filesystem::path helperProgram)
     : dataFolder(std::move(dataFolder)),
       files(this->dataFolder),
-      display(display ? std::move(display) : std::make_shared<FreedesktopDisplay>()),
+      display(std::move(display)),
       helperProgram(std::move(helperProgram)) {
     std::error_code error;
     std::filesystem::create_directories(this->dataFolder, error);

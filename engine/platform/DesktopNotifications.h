@@ -16,8 +16,8 @@ namespace engine {
 // rest at their time and ends as soon as the game starts again.
 class DesktopNotifications final : public Notifications {
 public:
-    // display: the desktop's notification service (FreedesktopDisplay when none is given);
-    // helperProgram: the path of the helper (mirthhoofs-notifier); empty for none.
+    // display: the desktop's notification service (a FreedesktopDisplay);
+    // helperProgram: the path of the helper program; empty for none.
     DesktopNotifications(std::filesystem::path dataFolder, std::shared_ptr<NotificationDisplay> display,
                          std::filesystem::path helperProgram);
 

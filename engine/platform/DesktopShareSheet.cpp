@@ -24,9 +24,10 @@ std::string TimeStamp() {
     return text;
 }
 
-// A new file "Mirthhoofs-<time>[-n]<extension>" that did not exist before; the stem is answered.
-File CreateNew(const std::filesystem::path& folder, const std::string& extension, std::string& stem) {
-    const std::string base = "Mirthhoofs-" + TimeStamp();
+// A new file "<prefix>-<time>[-n]<extension>" that did not exist before; the stem is answered.
+File CreateNew(const std::filesystem::path& folder, const std::string& prefix, const std::string& extension,
+               std::string& stem) {
+    const std::string base = prefix + "-" + TimeStamp();
     for (int n = 1; n < 1000; ++n) {
         stem = n == 1 ? base : base + "-" + std::to_string(n);
         // "x": fails when the file is there, so two shares in one second never overwrite each other.
@@ -40,7 +41,8 @@ bool WriteAll(std::FILE* file, const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
 }
 
-void WriteShare(const std::filesystem::path& folder, const std::string& text, const PixelPicture& picture) {
+void WriteShare(const std::filesystem::path& folder, const std::string& prefix, const std::string& text,
+                const PixelPicture& picture) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     auto png = picture.EncodePng();
@@ -48,7 +50,7 @@ void WriteShare(const std::filesystem::path& folder, const std::string& text, co
 
     std::string stem;
     bool written = false;
-    if (File first = CreateNew(folder, png ? ".png" : ".txt", stem)) {
+    if (File first = CreateNew(folder, prefix, png ? ".png" : ".txt", stem)) {
         written = WriteAll(first.get(), png ? *png : text);
         if (png) {
             File textFile(std::fopen((folder / (stem + ".txt")).c_str(), "wb"), std::fclose);
@@ -60,7 +62,8 @@ void WriteShare(const std::filesystem::path& folder, const std::string& text, co
 
 }  // namespace
 
-DesktopShareSheet::DesktopShareSheet(std::filesystem::path folder) : folder(std::move(folder)) {}
+DesktopShareSheet::DesktopShareSheet(std::filesystem::path folder, std::string stem)
+    : folder(std::move(folder)), stem(std::move(stem)) {}
 
 DesktopShareSheet::~DesktopShareSheet() {
     for (Pending& share : pending) share.written.wait();
@@ -70,8 +73,8 @@ void DesktopShareSheet::Share(std::string text, PixelPicture picture, std::funct
     // Without a window (headless) SDL refuses, and nothing else changes.
     SDL_SetClipboardText(text.c_str());
     auto written = std::async(std::launch::async,
-                              [folder = folder, text = std::move(text), picture = std::move(picture)] {
-                                  WriteShare(folder, text, picture);
+                              [folder = folder, prefix = stem, text = std::move(text), picture = std::move(picture)] {
+                                  WriteShare(folder, prefix, text, picture);
                               });
     pending.push_back({std::move(written), std::move(done)});
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <string>
 #include <vector>
 
 #include "engine/platform/ShareSheet.h"
@@ -14,8 +15,9 @@ namespace engine {
 // so the frame never waits for it.
 class DesktopShareSheet final : public ShareSheet {
 public:
-    // folder: where shares are written, usually UserFolders::Pictures() / "Mirthhoofs".
-    explicit DesktopShareSheet(std::filesystem::path folder);
+    // folder: where shares are written, usually a folder of the game's name in
+    // UserFolders::Pictures(); each file is named "<stem>-<time>".
+    DesktopShareSheet(std::filesystem::path folder, std::string stem);
     ~DesktopShareSheet() override;
 
     void Share(std::string text, PixelPicture picture, std::function<void()> done) override;
@@ -27,6 +29,7 @@ private:
         std::function<void()> done;
     };
     std::filesystem::path folder;
+    std::string stem;
     std::vector<Pending> pending;
 };
 

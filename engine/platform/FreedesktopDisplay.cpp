@@ -10,10 +10,10 @@ namespace engine {
 
 std::optional<std::uint32_t> FreedesktopDisplay::Show(const LocalNotification& notification) {
     // The service needs a summary line; the game's name stands in for a missing title.
-    const std::string summary = notification.title.empty() ? "Mirthhoofs" : notification.title;
+    const std::string summary = notification.title.empty() ? appName : notification.title;
     // "--" ends the options: a text that starts with "-" stays a text.
     auto output = ChildProcess::Run(
-        {"notify-send", "--app-name=Mirthhoofs", "--print-id", "--", summary, notification.text});
+        {"notify-send", "--app-name=" + appName, "--print-id", "--", summary, notification.text});
     if (!output) {
         Log::Warning("Notifications: the desktop's notification service did not show a notification.");
         return std::nullopt;

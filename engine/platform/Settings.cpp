@@ -82,9 +82,9 @@ void ReadShareWords(const Json& root, ShareWordPacks& target) {
 
 }  // namespace
 
-std::filesystem::path Settings::FilePath(const std::filesystem::path& userDir) {
+std::filesystem::path Settings::FilePath(std::string_view appFolder, const std::filesystem::path& userDir) {
     if (!userDir.empty()) return userDir / "settings.json";
-    return UserFolders::ConfigHome() / "mirthhoofs" / "settings.json";
+    return UserFolders::ConfigHome() / appFolder / "settings.json";
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -48,8 +49,8 @@ struct Settings {
     }};
 
     // The settings file: <userDir>/settings.json for a --userdir run, else
-    // <config home>/mirthhoofs/settings.json.
-    static std::filesystem::path FilePath(const std::filesystem::path& userDir = {});
+    // <config home>/<appFolder>/settings.json.
+    static std::filesystem::path FilePath(std::string_view appFolder, const std::filesystem::path& userDir = {});
     // The built-in values overlaid with the file's. A missing or unreadable file, or a value of
     // the wrong kind, keeps the built-in values, with a warning.
     static Settings Load(const std::filesystem::path& file);

@@ -182,8 +182,8 @@ SqlitePrefStore::~SqlitePrefStore() = default;
 
 fs::path SqlitePrefStore::BackupOf(const fs::path& file) { return WithSuffix(file, ".backup"); }
 
-fs::path SqlitePrefStore::UserDataFolder() {
-    char* folder = SDL_GetPrefPath("Mirthhoofs", "Mirthhoofs");
+fs::path SqlitePrefStore::UserDataFolder(const std::string& appName) {
+    char* folder = SDL_GetPrefPath(appName.c_str(), appName.c_str());
     if (folder == nullptr) {
         Log::Error(std::string("No user data folder (") + SDL_GetError() + "); preferences are kept in memory only.");
         return {};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/store/PrefStore.h"
 
@@ -25,9 +26,9 @@ public:
     explicit SqlitePrefStore(std::filesystem::path file);
     ~SqlitePrefStore() override;
 
-    // The user's data folder (SDL's pref path for the game), or an empty path and an error line
-    // when the system has none.
-    static std::filesystem::path UserDataFolder();
+    // The user's data folder (SDL's pref path for the application of that name), or an empty path
+    // and an error line when the system has none.
+    static std::filesystem::path UserDataFolder(const std::string& appName);
     // The store FileName in this folder (the user's data folder, or the folder given by --userdir),
     // creating the folder when needed.
     static std::unique_ptr<SqlitePrefStore> OpenInFolder(const std::filesystem::path& folder);

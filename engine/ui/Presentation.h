@@ -24,7 +24,7 @@ struct PresentationOptions {
     DisplayMode mode = DisplayMode::Headless;
     int width = 540;
     int height = 960;
-    std::string title = "Mirthhoofs";
+    std::string title;  // the window's: the game's name
 };
 
 // The presentation of one world: its renderer, event system and developer panel, plugged into the

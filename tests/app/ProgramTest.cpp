@@ -4,10 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -43,12 +45,20 @@ protected:
         return file;
     }
 
-    // `environment` adds NAME=VALUE entries to this process's own.
-    Finished Start(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
-        arguments.insert(arguments.begin(), MIRTH_PROGRAM);
+    // This process's environment, where `environment` sets NAME=VALUE and drops a bare NAME.
+    Finished Start(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                   const fs::path& program = MIRTH_PROGRAM) {
+        arguments.insert(arguments.begin(), program.string());
+        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
         std::vector<char*> envp;
-        for (char** e = environ; *e; ++e) envp.push_back(*e);
-        for (auto& e : environment) envp.push_back(e.data());
+        for (char** e = environ; *e; ++e) {
+            const bool replaced = std::any_of(environment.begin(), environment.end(),
+                                              [&](const std::string& mine) { return nameOf(mine) == nameOf(*e); });
+            if (!replaced) envp.push_back(*e);
+        }
+        for (auto& e : environment) {
+            if (e.find('=') != std::string::npos) envp.push_back(e.data());
+        }
         envp.push_back(nullptr);
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
@@ -130,6 +140,34 @@ TEST_F(ProgramTest, ABadCommandLineExitsWithTwoAndTheUsage) {
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_NE(run.err.find("usage: mirthhoofs"), std::string::npos) << run.err;
     }
+}
+
+TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixAndIsListedInTheDesktopsMenu) {
+    const fs::path prefix = folder / "prefix";
+    const Finished install = Start({"--install", MIRTH_BUILD_DIR, "--prefix", prefix.string()}, {}, MIRTH_CMAKE);
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+    for (const char* file : {"bin/mirthhoofs", "bin/mirthhoofs-notifier", "share/mirthhoofs/assets/Scenes/Game.json",
+                             "share/mirthhoofs/generated/AudioClips/Bell.wav",
+                             "share/icons/hicolor/256x256/apps/mirthhoofs.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    }
+    const std::string entry = ReadAll(prefix / "share/applications/mirthhoofs.desktop");
+    EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
+    for (const std::string& line : std::vector<std::string>{"Type=Application", "Name=Mirthhoofs", "Icon=mirthhoofs",
+                                   "Exec=\"" + (prefix / "bin/mirthhoofs").string() + "\""}) {
+        EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << entry;
+    }
+
+    // Nothing of the build tree is named to it: it finds its assets under its own prefix.
+    const fs::path shot = folder / "installed.png";
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--frames", "1", "--screenshot",
+                                shot.string()},
+                               {"MIRTH_ASSETS", "MIRTH_GENERATED"}, prefix / "bin/mirthhoofs");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Assets from " + (prefix / "share/mirthhoofs/assets").string()), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    EXPECT_GT(fs::file_size(shot), 0u);
 }
 
 TEST_F(ProgramTest, HelpPrintsTheUsageAndRunsNothing) {

@@ -304,8 +304,10 @@ Raster Portal() {
     return s.Finish();
 }
 
-Raster Emblem() {
-    Sketch s(280, 280);
+namespace {
+
+Raster EmblemOf(int pixels) {
+    Sketch s(pixels, pixels, 280, 280);
     s.Circle(140, 140, 138, Rgba{200, 70, 130, 255});
     s.Circle(140, 140, 126, kWhite);
     s.Circle(140, 140, 116, Rgba{240, 110, 170, 255});
@@ -315,5 +317,11 @@ Raster Emblem() {
     WholePet(s, PetPalette(0, 0), 140, 44, 180);
     return s.Finish();
 }
+
+}  // namespace
+
+Raster Emblem() { return EmblemOf(280); }
+
+Raster AppIcon() { return EmblemOf(256); }
 
 }  // namespace art

@@ -27,5 +27,7 @@ Raster PetHouse();
 Raster Portal();
 // The mark the splash opens with: a pet on a round badge.
 Raster Emblem();
+// The game's icon in the desktop's menu: the splash's mark, 256 pixels wide and high.
+Raster AppIcon();
 
 }  // namespace art

@@ -65,6 +65,7 @@ std::vector<Picture> Catalogue() {
     add("UI/Splash/logo", [] { return art::Emblem(); });
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
+    add("AppIcon", [] { return art::AppIcon(); });  // installed for the desktop's menu
     for (const char* icon : {"coin", "gem", "bell", "portal", "heart"}) {
         add(std::string("UI/Icons/") + icon, [=] { return art::Icon(icon); });
     }

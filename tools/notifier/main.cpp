@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/FileLock.h"
 #include "engine/platform/FreedesktopDisplay.h"
 #include "engine/platform/NotificationHelper.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     auto single = engine::FileLock::TryLock(engine::NotificationFiles(folder).helperLock);
     if (!single) return 0;
 
-    engine::FreedesktopDisplay display;
+    engine::FreedesktopDisplay display(app::GameIdentity::kName);
     engine::NotificationHelper helper(folder, display);
     for (;;) {
         const auto now = engine::DateTime::FromSystemTime(std::chrono::system_clock::now());

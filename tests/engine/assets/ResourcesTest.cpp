@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include "engine/assets/AssetRoots.h"
 
 #include "AssetFixture.h"
 
@@ -106,13 +106,7 @@ TEST_F(ResourcesTest, ResetEmptiesTheCacheAndGoesBackToTheDefaultRoots) {
     ASSERT_FALSE(kept.expired());
     engine::StaticState::ResetAll();
     EXPECT_TRUE(kept.expired());
-    auto expected = [](const char* variable, const char* built) {
-        const char* set = std::getenv(variable);
-        return std::filesystem::path(set && *set ? set : built);
-    };
-    EXPECT_EQ(Resources::Roots(),
-              (std::vector<std::filesystem::path>{expected("MIRTH_ASSETS", MIRTH_ASSETS_DIR),
-                                                  expected("MIRTH_GENERATED", MIRTH_GENERATED_DIR)}));
+    EXPECT_EQ(Resources::Roots(), engine::AssetRoots::ForRunningProgram({}));
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "engine/assets/AssetRoots.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 using engine::AudioClip;
 using engine::AudioSystem;
 
-fs::path GeneratedClips() {
-    const char* generated = std::getenv("MIRTH_GENERATED");
-    return fs::path(generated ? generated : MIRTH_GENERATED_DIR) / "AudioClips";
-}
+fs::path GeneratedClips() { return engine::AssetRoots::ForRunningProgram({}).back() / "AudioClips"; }
 
 class AudioClipLoadingTest : public ::testing::Test {
 protected:

@@ -76,7 +76,7 @@ TEST(FreedesktopDisplay, HandsTitleAndTextToTheDesktopAsArgumentsOnly) {
     }
     test::ScopedEnv path("PATH", (folder / "bin").string() + ":/usr/bin:/bin");
 
-    FreedesktopDisplay display;
+    FreedesktopDisplay display("Hoofs");
     EXPECT_EQ(display.Show({"", "-rf $(whoami); \"quoted\"", Noon, 1, 0}), 4242u);
     display.Close(4242);
 
@@ -86,8 +86,8 @@ TEST(FreedesktopDisplay, HandsTitleAndTextToTheDesktopAsArgumentsOnly) {
         for (std::string line; std::getline(in, line);) read.push_back(line);
         return read;
     };
-    EXPECT_EQ(lines("notify-send.args"), (std::vector<std::string>{"--app-name=Mirthhoofs", "--print-id", "--",
-                                                                    "Mirthhoofs", "-rf $(whoami); \"quoted\""}));
+    EXPECT_EQ(lines("notify-send.args"), (std::vector<std::string>{"--app-name=Hoofs", "--print-id", "--", "Hoofs",
+                                                                    "-rf $(whoami); \"quoted\""}));
     const auto closing = lines("gdbus.args");
     ASSERT_FALSE(closing.empty());
     EXPECT_EQ(closing.back(), "4242");

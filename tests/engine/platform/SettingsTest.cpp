@@ -92,13 +92,13 @@ TEST(Settings, TheFileLivesInTheConfigFolderOrInTheUserDir) {
     test::ScopedEnv home("HOME", "/home/tester");
     {
         test::ScopedEnv config("XDG_CONFIG_HOME", "/etc/xdg-tester");
-        EXPECT_EQ(Settings::FilePath(), "/etc/xdg-tester/mirthhoofs/settings.json");
-        EXPECT_EQ(Settings::FilePath("/tmp/run1"), "/tmp/run1/settings.json");
+        EXPECT_EQ(Settings::FilePath("hoofs"), "/etc/xdg-tester/hoofs/settings.json");
+        EXPECT_EQ(Settings::FilePath("hoofs", "/tmp/run1"), "/tmp/run1/settings.json");
     }
     using Value = std::optional<std::string>;
     for (const Value& config : {Value{}, Value{"relative"}}) {
         test::ScopedEnv unset("XDG_CONFIG_HOME", config);
-        EXPECT_EQ(Settings::FilePath(), "/home/tester/.config/mirthhoofs/settings.json");
+        EXPECT_EQ(Settings::FilePath("hoofs"), "/home/tester/.config/hoofs/settings.json");
     }
 }
 

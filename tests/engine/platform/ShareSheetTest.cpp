@@ -52,7 +52,7 @@ TEST(DesktopShareSheet, WritesPictureAndTextSideBySideAndCompletesEachShareOnce)
     picture.pixels[2] = 0;
     int completions = 0;
     {
-        DesktopShareSheet sheet(folder);
+        DesktopShareSheet sheet(folder, "Hoofs");
         sheet.Share("New treasure awaits! #Mirthhoofs", picture, [&] { ++completions; });
         sheet.Share("Another one", picture, [&] { ++completions; });
         EXPECT_EQ(completions, 0) << "completed inside Share";
@@ -67,7 +67,7 @@ TEST(DesktopShareSheet, WritesPictureAndTextSideBySideAndCompletesEachShareOnce)
     std::vector<std::string> written;
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(pngs[i].stem(), texts[i].stem());
-        EXPECT_TRUE(pngs[i].filename().string().starts_with("Mirthhoofs-"));
+        EXPECT_TRUE(pngs[i].filename().string().starts_with("Hoofs-"));
         written.push_back(ReadFile(texts[i]));
         std::string why;
         const auto back = PixelPicture::Decode(ReadFile(pngs[i]), 100, why);
@@ -87,7 +87,7 @@ TEST(DesktopShareSheet, AMalformedPictureKeepsTheTextAndStillCompletes) {
     int completions = 0;
     LogCapture log;
     {
-        DesktopShareSheet sheet(pictures.Path());
+        DesktopShareSheet sheet(pictures.Path(), "Hoofs");
         sheet.Share("hellooooo", PixelPicture{4, 4, 3, {1, 2, 3}}, [&] { ++completions; });
         PollUntil(sheet, completions, 1);
     }

@@ -57,7 +57,7 @@ TEST_F(CurlWebRequestsTest, GetsTextAndPostsAFormWithEveryFieldPercentEncoded) {
     test::LoopbackServer server([](const test::HttpRequest& request) {
         return test::HttpResponse{200, {}, request.method == "POST" ? "{\"reply\":\"ok\"}" : "hello there"};
     });
-    CurlWebRequests web("");
+    CurlWebRequests web("", "Hoofs");
 
     const WebReply text = Await(web, Ask::Text, server.Url("/greeting"));
     EXPECT_TRUE(text.ok);
@@ -81,12 +81,13 @@ TEST_F(CurlWebRequestsTest, GetsTextAndPostsAFormWithEveryFieldPercentEncoded) {
 TEST_F(CurlWebRequestsTest, PathsGoToTheServerAddressAndWithoutOneFailAtOnce) {
     test::LoopbackServer server([](const test::HttpRequest&) { return test::HttpResponse{200, {}, "[]"}; });
 
-    CurlWebRequests online(server.Url("/"));
+    CurlWebRequests online(server.Url("/"), "Hoofs");
     EXPECT_TRUE(Await(online, Ask::Text, "/api/game/").ok);
     ASSERT_EQ(server.Received().size(), 1u);
     EXPECT_EQ(server.Received()[0].path, "/api/game/");
+    EXPECT_EQ(server.Received()[0].headers["user-agent"], "Hoofs");  // the program's name, as it is given
 
-    CurlWebRequests offline("");
+    CurlWebRequests offline("", "Hoofs");
     const WebReply reply = Await(offline, Ask::Form, "/api/claimV2/", {{"uuid", "1"}});
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.error, "offline: no server address is set");
@@ -116,7 +117,7 @@ TEST_F(CurlWebRequestsTest, FailedRepliesCarryTheirReasonAndNoPartialValue) {
     WebLimits limits;
     limits.totalTimeout = 300ms;
     limits.maxReplyBytes = 1024;
-    CurlWebRequests web("", limits);
+    CurlWebRequests web("", "Hoofs", limits);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::LoopbackServer server([&](const test::HttpRequest&) { return c.response; });
@@ -131,7 +132,7 @@ TEST_F(CurlWebRequestsTest, FailedRepliesCarryTheirReasonAndNoPartialValue) {
 
 TEST_F(CurlWebRequestsTest, ARefusedConnectionFails) {
     test::ClosedPort closed;
-    CurlWebRequests web("");
+    CurlWebRequests web("", "Hoofs");
     const WebReply reply = Await(web, Ask::Text, "http://127.0.0.1:" + std::to_string(closed.Port()) + "/");
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.status, 0);
@@ -144,7 +145,7 @@ TEST_F(CurlWebRequestsTest, APictureArrivesDecodedAndARedirectWithinHttpIsFollow
         if (request.path == "/old.png") return test::HttpResponse{302, {{"Location", "/icon.png"}}, ""};
         return test::HttpResponse{200, {{"Content-Type", "image/png"}}, png};
     });
-    CurlWebRequests web("");
+    CurlWebRequests web("", "Hoofs");
     const WebReply reply = Await(web, Ask::Picture, server.Url("/old.png"));
     ASSERT_TRUE(reply.ok) << reply.error;
     EXPECT_TRUE(reply.body.empty());
