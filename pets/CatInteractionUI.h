@@ -1,13 +1,33 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
-// The care window on the main canvas. Here: the two flags the room camera and the active pet read
-// while a care action runs; the window itself comes with pet care.
+class CatFeedInteraction;
+class CatPetinteraction;
+class CatWashInteraction;
+class Doggo;
+
+// The care window: it owns the three care tools and the two flags the room camera and the pet
+// read while a care action runs.
 class CatInteractionUI : public engine::Component {
 public:
     // A care action is in progress or its pointer is still down: no panning, no taps on pets.
     static inline bool OnInteraction = false;
     // A care tool is running.
     static inline bool checkMouseDown = false;
+
+    void Fields(engine::FieldBinder& f) override;
+    // The finger that cared must lift before the room and the pet take the pointer again.
+    void FixedUpdate() override;
+
+    void EnablePetUI(Doggo& Caller);
+    void EnableFeedUI(Doggo& Caller);
+    void EnableWashUI(Doggo& Caller);
+    // The tool's end.
+    void InteractionFinished(Doggo& caller);
+
+    engine::Ref<CatPetinteraction> catPetInteraction;
+    engine::Ref<CatFeedInteraction> catFeedInteraction;
+    engine::Ref<CatWashInteraction> catWashInteraction;
 };

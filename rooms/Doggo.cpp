@@ -34,6 +34,7 @@
 #include "rooms/DressUnicorn.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
+#include "rooms/PetMenu.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 
@@ -43,6 +44,7 @@ const bool staticsReset = [] {
     engine::StaticState::OnReset([] {
         Doggo::SelectionLocked = false;
         Doggo::onCatSent.DisconnectAll();
+        Doggo::onMoodAction.DisconnectAll();
     });
     return true;
 }();
@@ -105,6 +107,7 @@ bool Revealing() {
 }  // namespace
 
 void Doggo::Fields(engine::FieldBinder& f) {
+    f("CatOptionCanvas", CatOptionCanvas);
     f("dogInHouse", dogInHouse);
     f("dogOutside", dogOutside);
     f("dressOBJ", dressOBJ);
@@ -210,10 +213,44 @@ void Doggo::Collect() {
     waitALittle = now;
 }
 
-// From the third trip on a tap asks for care; the menu's groups and buttons come with pet care.
+// From the third trip on a tap asks for care.
 void Doggo::OpenCareMenu() {
     CloseWindows(-1);
+    if (PetMenu* menu = CatOptionCanvas.Get()) {
+        menu->SetGroupActive(eCatMenus::Interactable, true);
+        for (const eCatInteraction care : {eCatInteraction::Feed, eCatInteraction::Wash, eCatInteraction::Pet}) {
+            menu->ForceInteractionButtons(care, true);
+        }
+        menu->SetNameTagActive(true);
+    } else {
+        engine::Log::Warning("Doggo: the pet has no care menu to open");
+    }
     PlaySound(RandomBark());
+}
+
+void Doggo::CallMoodAction(int interactionID) {
+    if (PetMenu* menu = CatOptionCanvas.Get()) menu->SetGroupActive(eCatMenus::Mood, false);
+    onMoodAction(*this, static_cast<eCatInteraction>(interactionID));
+}
+
+void Doggo::OnCatUnselected() {
+    if (Locked) return;
+    if (PetMenu* menu = CatOptionCanvas.Get()) {
+        menu->SetPortalPriceActive(false);
+        menu->SetGroupActive(eCatMenus::Interactable, false);
+        menu->SetGroupActive(eCatMenus::Portal, false);
+    }
+    OnCatDeselected();
+}
+
+void Doggo::ReactToCare(eCatInteraction care) {
+    if (!dogAnimator) return;
+    switch (care) {
+        case eCatInteraction::Feed: dogAnimator->SetTrigger("Feed"); break;
+        case eCatInteraction::Pet: dogAnimator->SetTrigger("Pet"); break;
+        case eCatInteraction::Wash: dogAnimator->SetTrigger("Bath"); break;
+        case eCatInteraction::Normal: break;
+    }
 }
 
 void Doggo::UnselectCat() {

@@ -10,8 +10,10 @@
 #include "engine/time/Sequence.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/util/Event.h"
+#include "rooms/eCatInteraction.h"
 
 class DressUnicorn;
+class PetMenu;
 class RoomObject;
 
 namespace engine {
@@ -42,6 +44,9 @@ public:
     static inline bool SelectionLocked = false;
     // After every trip a send started.
     static inline CatSentEvent onCatSent;
+    // A care button asked for a care action on this pet; pet care, which sits above the rooms,
+    // starts the tool.
+    static inline engine::Event<Doggo&, eCatInteraction> onMoodAction;
 
     static std::string ActiveDogKey(int room) { return "ActiveDogAtRoom_" + std::to_string(room); }
     static std::string LastItemKey(int room) { return "LastItemAtRoom" + std::to_string(room); }
@@ -92,6 +97,12 @@ public:
     void PutObjectDown();
     // How happy the pet shows ("Happyness").
     void SetHappyness(int happyness);
+    // Care buttons: 1 feed, 2 pet, 3 wash.
+    void CallMoodAction(int interactionID);
+    // A tap beside the pet closes its menu, unless a care action holds the pet.
+    void OnCatUnselected();
+    // How the pet answers a stroke or bite of care that landed ("Feed", "Pet", "Bath").
+    void ReactToCare(eCatInteraction care);
     static eSoundClips RandomBark();
     void SetDogMenusInside(bool value);
     // Three frames later, loads the last room again if no room is loaded by then.
@@ -103,6 +114,8 @@ public:
     engine::Event<> OnCatTap;
     engine::Event<> OnCatDeselected;
 
+    // The care menu above the pet.
+    engine::Ref<PetMenu> CatOptionCanvas;
     engine::Ref<engine::SceneObject> dogInHouse;
     engine::Ref<engine::SceneObject> dogOutside;
     // The pet's figure, dressed as the active pet.

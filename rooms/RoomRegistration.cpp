@@ -23,6 +23,10 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<DogNode>("DogNode");
     engine::ComponentRegistry::Register<SpecialRoomItem>("SpecialRoomItem");
     engine::ComponentRegistry::Register<Doggo>("Doggo");
+    // What the pet's menu and the room's touch area call.
+    engine::AnimationHooks::Register<Doggo>("SendToSteal", &Doggo::SendToSteal);
+    engine::AnimationHooks::Register<Doggo>("CallMoodAction", &Doggo::CallMoodAction);
+    engine::AnimationHooks::Register<Doggo>("OnCatUnselected", &Doggo::OnCatUnselected);
     engine::ComponentRegistry::Register<DogHappyness>("DogHappyness");
     engine::ComponentRegistry::Register<DoggoTimmer>("DoggoTimmer");
     engine::ComponentRegistry::Register<DressUnicorn>("DressUnicorn");

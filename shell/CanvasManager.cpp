@@ -15,6 +15,7 @@
 #include "pets/CatInfoWindow.h"
 #include "pets/CatInteractionUI.h"
 #include "pets/CatLogWindow.h"
+#include "pets/CatMenuOptionsUI.h"
 #include "progression/RoomPuzzleUI.h"
 #include "rooms/RoomController.h"
 #include "rooms/camera/CameraDrag.h"
@@ -70,6 +71,7 @@ void CanvasManager::Fields(engine::FieldBinder& f) {
 void CanvasManager::Awake() {
     instance = self<CanvasManager>();
     GameHud::instance = self<GameHud>();
+    Listen(CatMenuOptionsUI::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
 }
 
 void CanvasManager::Start() {

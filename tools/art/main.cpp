@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/CareArt.h"
 #include "tools/art/ItemArt.h"
 #include "tools/art/Painters.h"
 #include "tools/art/PetArt.h"
@@ -73,6 +74,15 @@ std::vector<Picture> Catalogue() {
                                                          {"red", {225, 80, 80, 255}}, {"yellow", {245, 200, 60, 255}}};
     for (const auto& [name, colour] : buttons) {
         add(std::string("UI/Buttons/button-") + name, [=] { return art::ButtonPicture(colour); });
+    }
+    for (const char* button : {"feed", "pet", "wash", "profile", "send"}) {
+        add(std::string("UI/Care/") + button, [=] { return art::CareButton(button); });
+    }
+    add("UI/Care/nametag", [] { return art::NameTag(); });
+    add("Care/PettingHand", [] { return art::CareHand(false); });
+    add("Care/WashHand", [] { return art::CareHand(true); });
+    for (int bites = 0; bites <= 3; ++bites) {
+        add("Care/Fishes_" + std::to_string(bites), [=] { return art::Food(bites); });
     }
     add("UI/Panels/panel", [] { return art::Panel({250, 245, 235, 255}); });
     add("UI/Panels/panel-dark", [] { return art::Panel({70, 60, 90, 255}); });

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "pets/CareTool.h"
+
+// The petting hand: for five seconds each stroke over the pet sends up hearts and cheers it up.
+class CatPetinteraction : public CareTool {
+public:
+    void Fields(engine::FieldBinder& f) override;
+
+    float PetTime = 5;
+    engine::Ref<engine::SceneObject> PettingHand;
+    // Earliest game time of the next brush sound.
+    float PurrDelay = 0;
+    std::vector<eSoundClips> brushSFX{eSoundClips::BRUSH_1, eSoundClips::BRUSH_2, eSoundClips::BRUSH_3,
+                                      eSoundClips::BRUSH_4};
+
+protected:
+    engine::SceneObject* PointerObject() const override { return PettingHand.Get(); }
+    void Begin() override;
+    bool Finished() const override;
+    void Stroke(Doggo& pet) override;
+
+private:
+    float endTime = 0;
+};
