@@ -50,6 +50,15 @@ PresentationDisplay::PresentationDisplay(engine::Presentation* presentation) : p
         engine::Input::InjectPointer(phase, screen);
         return std::nullopt;
     });
+    ScriptHooks::InstallLocate([](const std::string& name, engine::Vec2& screen) -> ScriptHooks::Result {
+        engine::World* world = engine::World::Current();
+        engine::SceneObject* object = world ? FindActive(*world, name) : nullptr;
+        if (!object) return "no active object or interface element is named \"" + name + "\"";
+        const std::optional<engine::Vec2> point = engine::EventSystem::ScreenPointOf(*object);
+        if (!point) return "\"" + name + "\" has no point on the screen";
+        screen = *point;
+        return std::nullopt;
+    });
     ScriptHooks::InstallKey([](const std::string& name) -> ScriptHooks::Result {
         const auto key = engine::Input::KeyFromName(name);
         if (!key) return "no key is named \"" + name + "\"";

@@ -97,6 +97,10 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
         auto points = TwoPoints(rest);
         if (!points) return needs("two screen points: X1 Y1 X2 Y2");
         std::tie(command.from, command.to) = *points;
+    } else if (word == "drag-over") {
+        command.kind = Kind::DragOver;
+        if (rest.empty()) return needs("a name");
+        command.name = rest;
     } else if (word == "key") {
         command.kind = Kind::Key;
         auto key = KeyName(rest);

@@ -10,6 +10,7 @@ constexpr const char* kNoPointer = "no pointer input in this build: the interfac
 struct Handlers {
     ScriptHooks::Handler tap, key, screenshot;
     ScriptHooks::PointerHandler pointer;
+    ScriptHooks::LocateHandler locate;
 };
 
 Handlers& Installed() {
@@ -26,6 +27,7 @@ ScriptHooks::Result Call(const ScriptHooks::Handler& handler, const std::string&
 
 void ScriptHooks::InstallTap(Handler handler) { Installed().tap = std::move(handler); }
 void ScriptHooks::InstallPointer(PointerHandler handler) { Installed().pointer = std::move(handler); }
+void ScriptHooks::InstallLocate(LocateHandler handler) { Installed().locate = std::move(handler); }
 void ScriptHooks::InstallKey(Handler handler) { Installed().key = std::move(handler); }
 void ScriptHooks::InstallScreenshot(Handler handler) { Installed().screenshot = std::move(handler); }
 void ScriptHooks::Clear() { Installed() = {}; }
@@ -37,6 +39,11 @@ ScriptHooks::Result ScriptHooks::Tap(const std::string& name) {
 ScriptHooks::Result ScriptHooks::Pointer(engine::PointerPhase phase, engine::Vec2 screen) {
     if (!Installed().pointer) return std::string(kNoPointer);
     return Installed().pointer(phase, screen);
+}
+
+ScriptHooks::Result ScriptHooks::Locate(const std::string& name, engine::Vec2& screen) {
+    if (!Installed().locate) return std::string(kNoPointer);
+    return Installed().locate(name, screen);
 }
 
 ScriptHooks::Result ScriptHooks::Key(const std::string& name) {

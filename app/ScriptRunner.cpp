@@ -75,7 +75,9 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Tap:
             return FromHook(ScriptHooks::Tap(command.name), "tap " + command.name);
         case Kind::Drag:
-            return Drag(command);
+            return Drag(command.from, command.to, "drag");
+        case Kind::DragOver:
+            return DragOver(command.name);
         case Kind::Key:
             return FromHook(ScriptHooks::Key(command.name), "key " + command.name);
         case Kind::Screenshot:
@@ -94,20 +96,28 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
     return {};
 }
 
-Outcome ScriptRunner::Drag(const ScriptCommand& command) {
+Outcome ScriptRunner::Drag(engine::Vec2 from, engine::Vec2 to, const std::string& what) {
     // Enough frames for the drag to have a speed, as a finger's would.
     constexpr int kMoves = 10;
-    const std::string what = "drag";
     using engine::PointerPhase;
-    if (auto error = ScriptHooks::Pointer(PointerPhase::Move, command.from)) return FromHook(error, what);
-    ScriptHooks::Pointer(PointerPhase::Down, command.from);
+    if (auto error = ScriptHooks::Pointer(PointerPhase::Move, from)) return FromHook(error, what);
+    ScriptHooks::Pointer(PointerPhase::Down, from);
     for (int move = 1; move <= kMoves; ++move) {
         if (!loop.StepFrames(1)) return {Outcome::Kind::Ended, {}};
         const float t = static_cast<float>(move) / kMoves;
-        ScriptHooks::Pointer(PointerPhase::Move, command.from + (command.to - command.from) * t);
+        ScriptHooks::Pointer(PointerPhase::Move, from + (to - from) * t);
     }
-    ScriptHooks::Pointer(PointerPhase::Up, command.to);
+    ScriptHooks::Pointer(PointerPhase::Up, to);
     return {};
+}
+
+Outcome ScriptRunner::DragOver(const std::string& name) {
+    // Pixels either side of the object's point: a short rub, as over a pet.
+    constexpr float kReach = 20;
+    const std::string what = "drag-over " + name;
+    engine::Vec2 point;
+    if (auto error = ScriptHooks::Locate(name, point)) return FromHook(error, what);
+    return Drag(point - engine::Vec2{kReach, 0}, point + engine::Vec2{kReach, 0}, what);
 }
 
 Outcome ScriptRunner::ExpectPref(const ScriptCommand& command) {

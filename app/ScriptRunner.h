@@ -5,6 +5,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/Script.h"
+#include "engine/util/Math.h"
 
 namespace app {
 
@@ -30,8 +31,10 @@ public:
 
 private:
     Outcome ExpectPref(const ScriptCommand& command);
-    // Presses at the first point, moves to the second over a few frames and lets go there.
-    Outcome Drag(const ScriptCommand& command);
+    // Presses at `from`, moves to `to` over a few frames and lets go there.
+    Outcome Drag(engine::Vec2 from, engine::Vec2 to, const std::string& what);
+    // Rubs across the named object: from just left of it to just right of it.
+    Outcome DragOver(const std::string& name);
 
     FrameLoop& loop;
     std::ostream& out;

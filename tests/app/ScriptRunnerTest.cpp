@@ -132,6 +132,7 @@ TEST_F(ScriptRunnerTest, TapKeyAndScreenshotSayWhyTheyCannotRunWithoutThePresent
         {"tap Play", "script.txt:1: tap Play: no pointer input in this build: the interface layer is not there yet"},
         {"key space", "script.txt:1: key space: no key input in this build: the input layer is not there yet"},
         {"screenshot a.png", "script.txt:1: screenshot a.png: no screenshots in this build: nothing renders yet"},
+        {"drag-over Pet", "script.txt:1: drag-over Pet: no pointer input in this build: the interface layer is not there yet"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunText(c.line), app::kExitFailed) << c.line;
@@ -168,6 +169,19 @@ TEST_F(ScriptRunnerTest, TapKeyAndScreenshotGoToTheInstalledHooks) {
     EXPECT_EQ(pointer[2], "move 10,90 @1") << "one step of the way each frame";
     EXPECT_EQ(pointer[11], "move 100,0 @10");
     EXPECT_EQ(pointer[12], "up 100,0 @10");
+
+    app::ScriptHooks::InstallLocate([](const std::string& name, engine::Vec2& screen) -> app::ScriptHooks::Result {
+        if (name != "Pet") return "no active object named \"" + name + "\"";
+        screen = {200, 300};
+        return std::nullopt;
+    });
+    pointer.clear();
+    EXPECT_EQ(RunText("drag-over Pet"), app::kExitSuccess);
+    ASSERT_EQ(pointer.size(), 13u);
+    EXPECT_EQ(pointer[1].substr(0, 12), "down 180,300") << "from just left of it";
+    EXPECT_EQ(pointer[12].substr(0, 10), "up 220,300") << "to just right of it";
+    EXPECT_EQ(RunText("drag-over Nobody"), app::kExitFailed);
+    EXPECT_TRUE(h.log().Contains("script.txt:1: drag-over Nobody: no active object named \"Nobody\""));
 
     EXPECT_EQ(RunText("tap Nowhere\nkey a"), app::kExitFailed);
     EXPECT_TRUE(h.log().Contains("script.txt:1: tap Nowhere: no active object named \"Nowhere\""));

@@ -23,6 +23,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
         "pref Coins\n"
         "expect-pref PlayerName Sir Hoof\n"
         "\t\n"
+        "drag-over Doggo\n"
         "quit",
         "run.txt");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -37,7 +38,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
         {Kind::Key, 8, "escape", ""},       {Kind::Key, 9, "q", ""},
         {Kind::Screenshot, 10, "out/first frame.png", ""},
         {Kind::Pref, 11, "Coins", ""},      {Kind::ExpectPref, 12, "PlayerName", "Sir Hoof"},
-        {Kind::Quit, 14, "", ""},
+        {Kind::DragOver, 14, "Doggo", ""},  {Kind::Quit, 15, "", ""},
     };
     ASSERT_EQ(script.commands.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -70,6 +71,7 @@ TEST(ScriptTest, TheFirstBadLineIsTheErrorAndNothingIsKept) {
         {"advance inf", "s.txt:1: advance needs a number of seconds, 0 or more, not \"inf\""},
         {"tap", "s.txt:1: tap needs a name"},
         {"tap # nobody", "s.txt:1: tap needs a name"},
+        {"drag-over", "s.txt:1: drag-over needs a name"},
         {"screenshot", "s.txt:1: screenshot needs a file"},
         {"key enter", "s.txt:1: key needs a key: escape, space or a letter, not \"enter\""},
         {"key 7", "s.txt:1: key needs a key: escape, space or a letter, not \"7\""},

@@ -50,10 +50,12 @@ Harness::FreshProcess::~FreshProcess() {
     engine::RunOptions::Set({});
 }
 
-Harness::Harness()
-    : prefs(Install<engine::PrefStore>(std::make_shared<engine::MemoryPrefStore>())),
-      wallClock(Install<engine::DeviceClock>(std::make_shared<engine::FakeDeviceClock>(StartTime()))),
-      trusted(Install<engine::TrustedClock>(std::make_shared<engine::FakeTrustedClock>(StartTime()))),
+Harness::Harness() : Harness(std::make_shared<engine::MemoryPrefStore>(), StartTime()) {}
+
+Harness::Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now)
+    : prefs(Install<engine::PrefStore>(std::move(savedGame))),
+      wallClock(Install<engine::DeviceClock>(std::make_shared<engine::FakeDeviceClock>(now))),
+      trusted(Install<engine::TrustedClock>(std::make_shared<engine::FakeTrustedClock>(now))),
       audioSystem(Install<engine::AudioSystem>(engine::AudioSystem::OpenRecording())) {}
 
 Harness::~Harness() = default;

@@ -35,6 +35,9 @@ public:
     static engine::DateTime StartTime();  // where both fake clocks start
 
     Harness();
+    // A later launch of the game: the store an earlier run left, both clocks at `now`. The earlier
+    // harness must be gone first.
+    Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -67,6 +70,8 @@ public:
     engine::World& world() { return gameWorld; }
     app::FrameLoop& frameLoop() { return loop; }
     engine::MemoryPrefStore& store() { return *prefs; }
+    // The store itself, for a later launch to find.
+    std::shared_ptr<engine::MemoryPrefStore> savedGame() const { return prefs; }
     engine::FakeDeviceClock& deviceClock() { return *wallClock; }
     engine::FakeTrustedClock& trustedClock() { return *trusted; }
     // What was played, stopped and mixed.
