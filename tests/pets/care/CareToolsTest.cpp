@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CareFixture.h"
-#include "core/camera/CameraDrag.h"
+#include "rooms/camera/CameraDrag.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 

@@ -1,0 +1,58 @@
+// Pet care in the game scene: the care menu above the room's pet, the care window over it and the
+// tap beside the pet that closes the menu, as a player who has made two trips meets them.
+#include "GameSceneFixture.h"
+#include "pets/CatInteraction.h"
+#include "pets/CatInteractionUI.h"
+#include "pets/CatPetinteraction.h"
+#include "rooms/Doggo.h"
+#include "shell/CanvasManager.h"
+
+namespace {
+
+class PetCareScene : public GameSceneTest {
+protected:
+    void SetUp() override {
+        h.store().SetInt("TravelTimes", 2);
+        GameSceneTest::SetUp();
+    }
+    engine::SceneObject* CareButtons() { return Find("Doggo/CatOptionCanvas/Interactable"); }
+};
+
+TEST_F(PetCareScene, TheMainCanvasKeepsTheCareWindowWhoseStrokeZonesCentreOnThePet) {
+    ASSERT_TRUE(CatInteraction::instance);
+    CatInteractionUI* window = CatInteraction::instance->catInteractionUI.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CanvasManager::instance->catInteraction.Get(), window);
+    const engine::Vec2 pet = Doggo::instance->object().transform().position();
+    for (const char* tool : {"CatInteraction/PetTool", "CatInteraction/WashTool", "CatInteraction/FeedTool"}) {
+        EXPECT_LT(engine::Vec2::Distance(Find(tool)->transform().position(), pet), 0.01f) << tool;
+        EXPECT_FALSE(Find(tool)->activeSelf()) << tool;
+    }
+}
+
+TEST_F(PetCareScene, ATapOnThePetOpensTheMenuAndATapBesideItClosesIt) {
+    ASSERT_FALSE(CareButtons()->activeSelf());
+    ASSERT_TRUE(h.Tap("Doggo"));
+    h.Step();
+    ASSERT_TRUE(CareButtons()->activeSelf());
+    EXPECT_FALSE(PetSent());
+    const engine::Vec2 beside = OnScreen({2.2f, -1.5f});
+    Press(beside);
+    Release(beside);
+    h.Step();
+    EXPECT_FALSE(CareButtons()->activeSelf());
+}
+
+TEST_F(PetCareScene, TheMenusButtonsPetThePetAndOpenItsProfile) {
+    ASSERT_TRUE(h.Tap("Doggo"));
+    h.Step();
+    ASSERT_TRUE(h.Tap("PetButton"));
+    h.Step();
+    EXPECT_TRUE(Find("CatInteraction/PetTool")->GetComponent<CatPetinteraction>()->Running());
+    h.StepSeconds(5.5);
+    ASSERT_TRUE(h.Tap("ProfileButton"));
+    h.Step();
+    EXPECT_TRUE(Find("MainCanvas/CatInfo")->activeSelf());
+}
+
+}  // namespace
