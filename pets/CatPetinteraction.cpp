@@ -3,7 +3,6 @@
 #include "core/effects/GameEmmiterController.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "engine/util/Log.h"
 #include "rooms/Doggo.h"
 
@@ -17,10 +16,6 @@ void CatPetinteraction::Fields(engine::FieldBinder& f) {
     f("PettingHand", PettingHand);
     f("brushSFX", brushSFX);
 }
-
-void CatPetinteraction::Begin() { endTime = engine::Time::time() + PetTime; }
-
-bool CatPetinteraction::Finished() const { return engine::Time::time() >= endTime; }
 
 void CatPetinteraction::Stroke(Doggo& pet) {
     if (GameEmmiterController* bursts = GameEmmiterController::instance.Get()) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "pets/CareTool.h"
+#include "pets/TimedCareTool.h"
 
 // The petting hand: for five seconds each stroke over the pet sends up hearts and cheers it up.
-class CatPetinteraction : public CareTool {
+class CatPetinteraction : public TimedCareTool {
 public:
     void Fields(engine::FieldBinder& f) override;
 
@@ -18,10 +18,6 @@ public:
 
 protected:
     engine::SceneObject* PointerObject() const override { return PettingHand.Get(); }
-    void Begin() override;
-    bool Finished() const override;
+    float Duration() const override { return PetTime; }
     void Stroke(Doggo& pet) override;
-
-private:
-    float endTime = 0;
 };

@@ -18,11 +18,9 @@ void CatWashInteraction::Fields(engine::FieldBinder& f) {
 }
 
 void CatWashInteraction::Begin() {
-    endTime = engine::Time::time() + WashTime;
+    TimedCareTool::Begin();
     nextBubbles = 0;
 }
-
-bool CatWashInteraction::Finished() const { return engine::Time::time() >= endTime; }
 
 void CatWashInteraction::Lather() {
     if (GameEmmiterController* bursts = GameEmmiterController::instance.Get()) {

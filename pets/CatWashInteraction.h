@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "pets/CareTool.h"
+#include "pets/TimedCareTool.h"
 
 // The washing hand: for five seconds it lathers the pet in bubbles while held over it, and each
 // stroke cheers the pet up.
-class CatWashInteraction : public CareTool {
+class CatWashInteraction : public TimedCareTool {
 public:
     void Fields(engine::FieldBinder& f) override;
 
@@ -19,8 +19,8 @@ public:
 
 protected:
     engine::SceneObject* PointerObject() const override { return WashHand.Get(); }
+    float Duration() const override { return WashTime; }
     void Begin() override;
-    bool Finished() const override;
     void Stroke(Doggo& pet) override;
     void BetweenStrokes() override;
 
@@ -28,7 +28,6 @@ private:
     // A few bubbles somewhere on the pet.
     void Lather();
 
-    float endTime = 0;
     // Earliest game time of the next bubble burst in this action.
     float nextBubbles = 0;
 };
