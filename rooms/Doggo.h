@@ -75,6 +75,10 @@ public:
     void HideItem();
     // Menu control: lets go of the pet after care.
     void UnselectCat();
+    // Care buttons: 1 feed, 2 pet, 3 wash.
+    void CallMoodAction(int interactionID);
+    // A tap beside the pet closes its menu, unless a care action holds the pet.
+    void OnCatUnselected();
 
     // The pet's figure, as the countdown, the reveal, the camera and the happiness ask for it;
     // only the pet sets its animators.
@@ -97,12 +101,9 @@ public:
     void PutObjectDown();
     // How happy the pet shows ("Happyness").
     void SetHappyness(int happyness);
-    // Care buttons: 1 feed, 2 pet, 3 wash.
-    void CallMoodAction(int interactionID);
-    // A tap beside the pet closes its menu, unless a care action holds the pet.
-    void OnCatUnselected();
     // How the pet answers a stroke or bite of care that landed ("Feed", "Pet", "Bath").
     void ReactToCare(eCatInteraction care);
+
     static eSoundClips RandomBark();
     void SetDogMenusInside(bool value);
     // Three frames later, loads the last room again if no room is loaded by then.
