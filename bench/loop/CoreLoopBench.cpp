@@ -1,5 +1,6 @@
-// The core loop headless, logic only (the null display draws nothing): one frame of a full room, and
-// one whole trip from the send to the end of the reveal. Target for the frame: at most 1 ms.
+// The core loop headless, logic only (the null display draws nothing): one frame of a full room, with
+// a trip or a petting running, and one whole trip from the send to the end of the reveal. Target for
+// a frame: at most 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +9,12 @@
 #include "app/SceneList.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Presentation.h"
+#include "pets/CatInteraction.h"
+#include "pets/CatInteractionUI.h"
 #include "rooms/BFDManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
@@ -73,6 +79,34 @@ void BM_FrameOfAFullRoomWithATripRunning(benchmark::State& state) {
     for (auto _ : state) room.game.Step();
 }
 BENCHMARK(BM_FrameOfAFullRoomWithATripRunning)->Unit(benchmark::kMicrosecond);
+
+// A finger held on the pet strokes it all along; each petting lasts five seconds, and a new one
+// starts (untimed) when it ends.
+void BM_FrameOfAFullRoomWithAPettingRunning(benchmark::State& state) {
+    GameInRoom room(ItemManager::RoomItemLimit[kRoom]);
+    if (!room.Ready() || !CatInteraction::instance || !engine::Camera::main()) {
+        state.SkipWithError("the room did not load or has no care window");
+        return;
+    }
+    Doggo& pet = *Doggo::instance;
+    const engine::Vec2 onPet = engine::Camera::main()->WorldToScreenPoint(pet.object().transform().position());
+    engine::Input::InjectPointer(engine::PointerPhase::Move, onPet);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, onPet);
+    room.game.Step();
+    int pettings = 0;
+    for (auto _ : state) {
+        if (!CatInteractionUI::checkMouseDown) {
+            state.PauseTiming();
+            pet.CallMoodAction(2);
+            ++pettings;
+            state.ResumeTiming();
+        }
+        room.game.Step();
+    }
+    state.counters["pettings"] = pettings;
+    state.counters["happyness"] = room.game.store().GetInt("HappyLevelRoom_" + std::to_string(kRoom));
+}
+BENCHMARK(BM_FrameOfAFullRoomWithAPettingRunning)->Unit(benchmark::kMicrosecond);
 
 void BM_SendAndCollectOneTrip(benchmark::State& state) {
     GameInRoom room(0);
