@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/util/Log.h"
 
@@ -46,6 +47,15 @@ void Mirror(SDL_Surface& surface, bool horizontal, bool vertical) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
+// A GPU the kernel drives shows as a render node.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int width, int height) {
@@ -58,8 +68,15 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    backend->renderer = SDL_CreateRenderer(backend->sdlWindow, -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (HasGraphicsDevice()) {
+        backend->renderer = SDL_CreateRenderer(
+            backend->sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        // Without one, OpenGL is Mesa's emulation, which takes longer to start (it loads LLVM and
+        // compiles its shaders) than SDL's own software renderer takes to draw many frames; the
+        // window's pixels then go straight to the display, not through OpenGL either.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!backend->renderer) {
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
         backend->renderer = SDL_CreateRenderer(backend->sdlWindow, -1, SDL_RENDERER_SOFTWARE);

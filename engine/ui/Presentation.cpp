@@ -45,7 +45,8 @@ std::unique_ptr<Presentation> Presentation::Start(World& world, const Presentati
             if (window) {
                 SDL_RendererInfo info{};
                 if (SDL_GetRendererInfo(window->sdlRenderer(), &info) == 0) {
-                    p->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+                    // SDL's software renderer says it syncs, but its present never waits for the display.
+                    p->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
                 }
             }
             backend = std::move(window);
