@@ -260,6 +260,8 @@ void Doggo::UnselectCat() {
 }
 
 void Doggo::SendToSteal() {
+    // The menu's send control stays in reach during care; the pet stays until the care is over.
+    if (Locked) return;
     const float now = EngineTime();
     if (lastPortalCall != 0 && now < lastPortalCall + kPortalWait) return;
     lastPortalCall = now;

@@ -65,6 +65,7 @@ public:
     void OnTap();
     // The back key while the loot shows: the same as a tap.
     void OnBackKey() override { OnTap(); }
+    // Not while a care action holds the pet.
     void SendToSteal();
     // The bell calls the travelling pet back at once: free the first time, then for coins.
     void BellCall();

@@ -85,6 +85,16 @@ TEST_F(CareTest, TheSendButtonClosesTheMenuAndSendsThePet) {
     EXPECT_FALSE(Shown(menu()->CanvasComponents[static_cast<int>(eCatMenus::Interactable)]));
 }
 
+TEST_F(CareTest, ThePetStaysForTheWholeCareActionAndTheSendButtonSendsItAfter) {
+    TapPet();
+    pet()->CallMoodAction(2);
+    TapButton("CatOptionCanvas/Interactable/SendButton");
+    EXPECT_EQ(prefs().GetInt("IsStealingAtRoom_0"), 0) << "no trip while the pet is being petted";
+    game.StepSeconds(5.5);
+    TapButton("CatOptionCanvas/Interactable/SendButton");
+    EXPECT_EQ(prefs().GetInt("IsStealingAtRoom_0"), 1);
+}
+
 TEST_F(CareTest, TheProfileButtonClosesTheWindowsAndAsksForTheActivePetsProfile) {
     prefs().SetInt("ActiveDogAtRoom_0", 4);
     TapPet();
