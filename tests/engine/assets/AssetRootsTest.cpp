@@ -16,7 +16,9 @@ using Roots = std::vector<fs::path>;
 class AssetRootsTest : public ::testing::Test {
 protected:
     AssetRootsTest() {
-        top = fs::path(testing::TempDir()) / "asset-roots";
+        // A folder of its own: ctest runs the cases side by side.
+        top = fs::path(testing::TempDir()) / (std::string("asset-roots-") +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(top);
     }
     ~AssetRootsTest() override { fs::remove_all(top); }
@@ -49,7 +51,7 @@ TEST_F(AssetRootsTest, AnInstalledProgramReadsItsShareFolderAndABuiltOneItsBuild
     }
 }
 
-TEST_F(AssetRootsTest, TheEnvironmentChoosesEitherRoot) {
+TEST(AssetRoots, TheEnvironmentChoosesEitherRoot) {
     const char* kept = std::getenv("MIRTH_ASSETS");
     const std::string keptAssets = kept ? kept : "";
     setenv("MIRTH_ASSETS", "/elsewhere/assets", 1);
