@@ -16,7 +16,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/World.h"
-#include "engine/store/TrustedClock.h"
 #include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -47,6 +46,8 @@ ExitStatus RunProgram(const AppOptions& options) {
     const bool headless = options.headless;
     engine::RunOptions::Set({.dev = options.dev, .headless = headless, .userDir = options.userDir});
     if (options.seed) engine::Random::Seed(*options.seed);
+    std::optional<engine::FileLock> saveLock;  // outlives the store, closed at the end
+    if (!LockSaveFolder(options.userDir, saveLock)) return kExitFailed;
     InstallRealServices(options.userDir, headless);
     InstallPlatformServices(options.userDir, headless);
     RegisterComponentTypes();
@@ -55,6 +56,9 @@ ExitStatus RunProgram(const AppOptions& options) {
     {
         engine::World world;
         auto platformPolls = PollPlatformServices(world);
+        auto keepSafeAtPause = world.pauseChanged.Connect([](bool paused) {
+            if (paused) KeepProgressSafe();
+        });
         SceneList::Register(world.scenes());
         if (!world.scenes().LoadScene(SceneList::kSplash)) status = kExitFailed;
         // A window that cannot open says why; the run then ends (headless still works).
@@ -77,7 +81,7 @@ ExitStatus RunProgram(const AppOptions& options) {
             }
         }
         world.Quit();
-        engine::TrustedTime().Save();
+        KeepProgressSafe();
         HandOverPlatformServices();
     }
     engine::Services::RemoveAll();  // closes the store

@@ -14,6 +14,8 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr std::string_view kBlanks = " \t\r\f\v";
+// The clocks are moved by hand no further: a game clock pushed to the end of time keeps every pet out.
+constexpr std::int64_t kMostAdvanceSeconds = 3650LL * 24 * 3600;
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -87,6 +89,9 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
         command.kind = word == "seconds" ? Kind::Seconds : Kind::Advance;
         auto seconds = Seconds(rest);
         if (!seconds) return needs("a number of seconds, 0 or more");
+        if (command.kind == Kind::Advance && *seconds > kMostAdvanceSeconds) {
+            return needs("at most ten years (" + std::to_string(kMostAdvanceSeconds) + " seconds)");
+        }
         command.seconds = *seconds;
     } else if (word == "tap" || word == "screenshot") {
         command.kind = word == "tap" ? Kind::Tap : Kind::Screenshot;

@@ -1,6 +1,5 @@
 #include "app/ScriptRunner.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -17,15 +16,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 using Outcome = ScriptRunner::Outcome;
-
-// The store answers by type only: a type whose getter ignores the fallback is the stored one.
-std::optional<engine::PrefValue> StoredValue(const engine::PrefStore& store, std::string_view key) {
-    if (!store.HasKey(key)) return std::nullopt;
-    if (store.GetInt(key, 0) == store.GetInt(key, 1)) return store.GetInt(key);
-    const float a = store.GetFloat(key, 0.f);
-    if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(store.GetFloat(key, 1.f))) return a;
-    return store.GetString(key);
-}
 
 std::string Text(const engine::PrefValue& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
@@ -83,7 +73,7 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Screenshot:
             return FromHook(ScriptHooks::Screenshot(command.name), "screenshot " + command.name);
         case Kind::Pref: {
-            const auto stored = StoredValue(engine::Prefs(), command.name);
+            const auto stored = engine::Prefs().Value(command.name);
             out << command.name << '=' << (stored ? Text(*stored) : std::string()) << '\n' << std::flush;
             return {};
         }
@@ -121,7 +111,7 @@ Outcome ScriptRunner::DragOver(const std::string& name) {
 }
 
 Outcome ScriptRunner::ExpectPref(const ScriptCommand& command) {
-    const auto stored = StoredValue(engine::Prefs(), command.name);
+    const auto stored = engine::Prefs().Value(command.name);
     if (stored && Matches(*stored, command.value)) return {};
     return {Outcome::Kind::Failed, "expect-pref " + command.name + ": expected " + command.value + ", stored " +
                                        (stored ? Text(*stored) : std::string("nothing"))};

@@ -1,6 +1,7 @@
 #include "rooms/CatTravelController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,24 @@
 
 namespace {
 
-const bool cheatingReset = [] {
-    engine::StaticState::OnReset([] { CatTravelController::isCheating = false; });
+// When a collected trip last refreshed the backup in this process.
+std::optional<std::chrono::steady_clock::time_point> lastTripBackup;
+
+const bool processReset = [] {
+    engine::StaticState::OnReset([] {
+        CatTravelController::isCheating = false;
+        lastTripBackup.reset();
+    });
     return true;
 }();
+
+// A collected trip is progress worth a fresh backup, at most once a minute.
+void RefreshBackupAfterTrip() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastTripBackup && now - *lastTripBackup < CatTravelController::BackupAfterTripEvery) return;
+    lastTripBackup = now;
+    engine::Prefs().RefreshBackup();
+}
 
 constexpr auto TravelTimes = OrvoSaveNames::IntKeys::TravelTimes;
 constexpr int kItemRateThreshold = 13;
@@ -44,8 +59,9 @@ void PlaySound(eSoundClips clip) {
 template <class Valid>
 int StoredInt(std::string_view key, Valid valid) {
     engine::PrefStore& prefs = engine::Prefs();
-    const int value = prefs.GetInt(key, 0);
-    const bool wrongType = value == 0 && prefs.HasKey(key) && prefs.GetInt(key, 1) == 1;
+    const std::optional<engine::PrefValue> stored = prefs.Value(key);
+    const bool wrongType = stored && !std::holds_alternative<std::int32_t>(*stored);
+    const int value = wrongType || !stored ? 0 : std::get<std::int32_t>(*stored);
     if (!wrongType && valid(value)) return value;
     engine::Log::Warning("CatTravelController: \"" + std::string(key) + "\" holds " +
                          (wrongType ? std::string("no whole number") : std::to_string(value)) +
@@ -113,7 +129,14 @@ void Schedule(eTheftTypes kind, bool mayFallBack) {
         return;
     }
     const int loot = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    const engine::DateTime sent = engine::TrustedTime().Now();
     const engine::DateTime date = CatTravelController::GetNextTravelTime();
+    // A date at the end of time, or not after the send, would keep the pet out for good.
+    if (date <= sent || date == engine::DateTime::MaxValue()) {
+        engine::Log::Warning("CatTravelController: the trip of room " + std::to_string(room) + " sent at " +
+                             sent.ToString() + " would return at " + date.ToString() + "; no trip sent");
+        return;
+    }
     const double seconds = (date - engine::DeviceTime().Now()).TotalSeconds();
     {
         engine::PrefStore& prefs = engine::Prefs();
@@ -156,7 +179,16 @@ engine::DateTime CatTravelController::ReturnDate() {
     if (room < 0) return engine::DateTime::MinValue();
     const engine::DateTime date = DateEvents::GetDate(ReturnDateKey(room));
     if (date.IsMinValue()) return date;
-    const engine::DateTime latest = engine::TrustedTime().Now() + LongestTrip();
+    const engine::DateTime now = engine::TrustedTime().Now();
+    if (date == engine::DateTime::MaxValue()) {
+        // No trip returns at the end of time: the pet is back.
+        const engine::DateTime back = now - engine::TimeSpan::FromSeconds(1);
+        engine::Log::Warning("CatTravelController: the pet of room " + std::to_string(room) +
+                             " was due back at the end of time; it is back");
+        DateEvents::UpdateDatePair(ReturnDateKey(room), back);
+        return back;
+    }
+    const engine::DateTime latest = now + LongestTrip();
     if (date <= latest) return date;
     engine::Log::Warning("CatTravelController: the pet of room " + std::to_string(room) + " was due back at " +
                          date.ToString() + ", later than any trip; it is due at " + latest.ToString());
@@ -166,7 +198,10 @@ engine::DateTime CatTravelController::ReturnDate() {
 
 bool CatTravelController::CanTravel() {
     const int room = RoomController::CurrentRoomID();
-    return room >= 0 && ReturnDate() < engine::TrustedTime().Now() && StealingFlag(room) == 0;
+    const engine::DateTime now = engine::TrustedTime().Now();
+    // A clock so near the end of time that a trip's return would saturate sends nobody.
+    const bool returnFits = now + LongestTrip() < engine::DateTime::MaxValue();
+    return room >= 0 && returnFits && ReturnDate() < now && StealingFlag(room) == 0;
 }
 
 bool CatTravelController::CatIsBack() {
@@ -268,7 +303,7 @@ std::optional<CatTravelController::CollectedTrip> CatTravelController::CollectTr
     trip.item = BroughtItem();
     {
         engine::PrefStore& prefs = engine::Prefs();
-        engine::PrefTransaction collect(prefs);
+        engine::PrefTransaction collect(prefs, engine::Durability::PowerSafe);
         OrvoSave::SetInt(TravelTimes, engine::SaturatingAdd(TravelCount(), 1));
         trip.newItem = trip.item && ItemManager::StoreItemUnlocked(*trip.item, trip.room);
         DateEvents::UpdateDatePair(ReturnDateKey(trip.room), engine::DateTime::MinValue());
@@ -280,6 +315,7 @@ std::optional<CatTravelController::CollectedTrip> CatTravelController::CollectTr
             return std::nullopt;
         }
     }
+    RefreshBackupAfterTrip();
     CatIsBackFromSteal(CatID);
     if (trip.newItem) ItemManager::ItemUnlocked(*trip.item);
     return trip;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     static constexpr std::array<int, 6> GoldStreakLimit{3, 4, 2, 5, 5, 1};
     // What a trip lasts in a development run.
     static constexpr double DevTripSeconds = 10;
+    // A collected trip refreshes the store's backup at most this often.
+    static constexpr std::chrono::seconds BackupAfterTripEvery{60};
 
     // While set, every roll counts as an item roll (a developer promo code sets it for the run).
     static inline bool isCheating = false;
@@ -54,12 +57,14 @@ public:
     static bool CanTravel();
     static bool CatIsBack();
     // The loaded room's return date; the minimum date when no trip was sent since the last
-    // collection. A date further ahead than the longest trip is brought back to it.
+    // collection. A date further ahead than the longest trip is brought back to it; one at the
+    // end of time reads as passed.
     static engine::DateTime ReturnDate();
     // The item the loaded room's pet brings, or none when the stored id is not one of the room's items.
     static std::optional<int> BroughtItem();
 
-    // Sends the pet when it may travel; false, and nothing changed, otherwise.
+    // Sends the pet when it may travel (never when its return would saturate); false, and nothing
+    // changed, otherwise.
     static bool Travel(int ID);
     static void SendCatSteal();
     static eTheftTypes GetRandomTheftType();
@@ -75,8 +80,9 @@ public:
     static void CallCatBackEvent(int CatID);
     // Collects the loaded room's returned pet: the trip count, the new item's ownership and the
     // reset of the trip keys are written together, so a kill at any moment leaves either all or
-    // none of them. None, and nothing written, unless the pet is back with loot: a trip is
-    // collected once. Raises CatIsBackFromSteal and then, for a new item, ItemManager::ItemUnlocked.
+    // none of them, synced to survive a power cut. None, and nothing written, unless the pet is
+    // back with loot: a trip is collected once. Refreshes the store's backup (at most once a
+    // minute). Raises CatIsBackFromSteal and then, for a new item, ItemManager::ItemUnlocked.
     static std::optional<CollectedTrip> CollectTrip(int CatID);
 
     // The trip keys of a room.

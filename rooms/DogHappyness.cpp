@@ -26,11 +26,12 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 int StoredHappyness(int room) {
     const std::string key = DogHappyness::HappyKey(room);
     engine::PrefStore& prefs = engine::Prefs();
-    const int stored = prefs.GetInt(key, 0);
-    if (stored == 0 && prefs.HasKey(key) && prefs.GetInt(key, 1) == 1) {
+    const std::optional<engine::PrefValue> value = prefs.Value(key);
+    if (value && !std::holds_alternative<std::int32_t>(*value)) {
         engine::Log::Warning("DogHappyness: \"" + key + "\" holds no whole number; it reads 0");
         return 0;
     }
+    const int stored = value ? std::get<std::int32_t>(*value) : 0;
     const int clamped = engine::Clamp(stored, 0, DogHappyness::MaxHappyness);
     if (clamped != stored) {
         engine::Log::Warning("DogHappyness: \"" + key + "\" holds " + std::to_string(stored) + "; it reads " +

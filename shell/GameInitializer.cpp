@@ -7,6 +7,8 @@
 
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
+#include "core/popups/GenericConfirmation.h"
+#include "core/popups/PopUpManager.h"
 #include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
 #include "engine/assets/FieldBinder.h"
@@ -39,15 +41,6 @@ void RegisterReset() {
     (void)registered;
 }
 
-// A stored value in the type it was stored as: a getter answers its own fallback only for a key
-// of another type, so two fallbacks that differ tell the types apart.
-std::optional<engine::PrefValue> StoredValue(const engine::PrefStore& prefs, std::string_view key) {
-    if (!prefs.HasKey(key)) return std::nullopt;
-    if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1)) return engine::PrefValue(prefs.GetInt(key));
-    if (prefs.GetFloat(key, 0.f) == prefs.GetFloat(key, 1.f)) return engine::PrefValue(prefs.GetFloat(key));
-    return engine::PrefValue(prefs.GetString(key));
-}
-
 void Restore(engine::PrefStore& prefs, std::string_view key, const engine::PrefValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         prefs.SetInt(key, *i);
@@ -76,7 +69,7 @@ void GameInitializer::WipeStoreKeepingSettings() {
     engine::PrefStore& prefs = engine::Prefs();
     std::vector<std::pair<std::string_view, engine::PrefValue>> kept;
     for (std::string_view key : KeptKeys) {
-        if (auto value = StoredValue(prefs, key)) kept.emplace_back(key, std::move(*value));
+        if (auto value = prefs.Value(key)) kept.emplace_back(key, std::move(*value));
     }
     // The settings come back in the same commit as the wipe: a kill in between loses nothing.
     engine::PrefTransaction wipe(prefs);
@@ -110,6 +103,19 @@ engine::Sequence GameInitializer::FirstFrame() {
             engine::Log::Warning("GameInitializer: no tutorial check; the first tutorial does not start");
         }
     }
+    TellWhenNothingIsKept();
+}
+
+void GameInitializer::TellWhenNothingIsKept() {
+    if (!engine::Prefs().PlaysFromMemory()) return;
+    GenericConfirmation* dialog = GenericConfirmation::instance.Get();
+    if (!dialog) {
+        engine::Log::Warning("GameInitializer: no yes/no dialog to tell that the game is not saved");
+        return;
+    }
+    dialog->Ask(NothingKeptQuestion, {}, [] {
+        if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->Quit();
+    });
 }
 
 void GameInitializer::ReportReturnDay() {

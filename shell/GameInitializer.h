@@ -14,7 +14,8 @@ class SceneObject;
 // What the game scene does when it comes up. A player who has not finished the first tutorial
 // starts afresh: the store is wiped (the player's settings stay) and the first login stamped. One
 // frame later, once per run, a player with every tutorial done gets the last room with the HUD and
-// the music, and the day of the return is reported; a new player gets room 0 and the tutorial.
+// the music, and the day of the return is reported; a new player gets room 0 and the tutorial; and a
+// player whose game cannot be saved is told so in the yes/no dialog.
 class GameInitializer : public engine::Component {
 public:
     // The player's own settings, which a fresh start keeps.
@@ -23,6 +24,9 @@ public:
     static constexpr const char* DaysReturnKey = "DaysReturn";
     // Return days past this one are not reported.
     static constexpr int LastReportedDay = 6;
+    // Asked once a run when the store could not open its file; a no ends the game.
+    static constexpr const char* NothingKeptQuestion =
+        "This game cannot be saved on this computer: your progress is lost when you close it. Play anyway?";
 
     // The last one created.
     static inline engine::Ref<GameInitializer> instance;
@@ -47,4 +51,5 @@ public:
 private:
     engine::Sequence FirstFrame();
     void ReportReturnDay();
+    static void TellWhenNothingIsKept();
 };

@@ -1,4 +1,6 @@
-// The cost of a preference write on disk: one durable write, and a group of 100 in one transaction.
+// The cost of a preference write on disk: one durable write, a group of 100 in one transaction, a
+// power-safe group; and the backup of a store of 2,000 keys: what a refresh costs the frame that asks
+// for it, and the copy its worker makes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/BackupWriter.h"
 #include "engine/store/PrefTransaction.h"
 #include "engine/store/SqlitePrefStore.h"
 
@@ -52,5 +55,48 @@ void HundredWritesInOneTransaction(benchmark::State& state) {
     }
 }
 BENCHMARK(HundredWritesInOneTransaction)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A collected trip: a few keys, synced in full.
+void PowerSafeTransaction(benchmark::State& state) {
+    BenchStore bench;
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        engine::PrefTransaction collect(*bench.store, engine::Durability::PowerSafe);
+        for (int i = 0; i < 4; ++i, ++value) bench.store->SetInt(bench.keys[value % bench.keys.size()], value);
+        collect.Commit();
+    }
+}
+BENCHMARK(PowerSafeTransaction)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// 2,000 keys as a long game leaves them: per-room flags, dates and a snapshot text.
+void FillTwoThousandKeys(engine::PrefStore& store) {
+    engine::PrefTransaction fill(store);
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "Room_" + std::to_string(i % 100) + "Item_" + std::to_string(i / 100);
+        if (i % 10 == 0) {
+            store.SetString(key, "2026-12-26T05:18:45.123456Z");
+        } else {
+            store.SetInt(key, i);
+        }
+    }
+    fill.Commit();
+}
+
+// What the frame that asks for a refresh pays: the copy is made on the store's worker.
+void BackupRefreshOnTheFrame(benchmark::State& state) {
+    BenchStore bench;
+    FillTwoThousandKeys(*bench.store);
+    for (auto _ : state) bench.store->RefreshBackup();
+}
+BENCHMARK(BackupRefreshOnTheFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The worker's copy itself: quick check, copy, sync, rename.
+void BackupCopyOfTwoThousandKeys(benchmark::State& state) {
+    BenchStore bench;
+    FillTwoThousandKeys(*bench.store);
+    const fs::path file = bench.store->File();
+    for (auto _ : state) engine::BackupWriter::Write(file, engine::SqlitePrefStore::BackupOf(file));
+}
+BENCHMARK(BackupCopyOfTwoThousandKeys)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -82,13 +82,13 @@ std::string DescriptionOfRoom0(int id) {
 
 DeviceLanguage LanguageWizard::currentLanguage() {
     engine::PrefStore& prefs = engine::Prefs();
-    if (prefs.HasKey(kSavedLanguage)) {
-        const std::int32_t stored = prefs.GetInt(kSavedLanguage, -1);
-        if (const auto language = DeviceLanguageOf(stored)) return *language;
-        // A value of another type answers each fallback it is given.
-        const bool number = prefs.GetInt(kSavedLanguage, 0) == stored;
+    if (const auto value = prefs.Value(kSavedLanguage)) {
+        const auto* stored = std::get_if<std::int32_t>(&*value);
+        if (stored) {
+            if (const auto language = DeviceLanguageOf(*stored)) return *language;
+        }
         std::string warning = std::string(kSavedLanguage) +
-                              (number ? " holds " + std::to_string(stored) + ", which names no language"
+                              (stored ? " holds " + std::to_string(*stored) + ", which names no language"
                                       : " holds no number") +
                               "; the device's language is used";
         WizardState& state = State();

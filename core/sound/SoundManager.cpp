@@ -247,9 +247,9 @@ void SoundManager::ResetMusic() {
 // An absent level is written with the default; so is a stored value that is no volume.
 float SoundManager::StoredMusicLevel(float whenAbsent) {
     engine::PrefStore& prefs = engine::Prefs();
-    if (prefs.HasKey(kMusicLevel)) {
-        const float level = prefs.GetFloat(kMusicLevel, std::numeric_limits<float>::quiet_NaN());
-        if (level >= 0.0f && level <= 1.0f) return level;
+    if (const auto stored = prefs.Value(kMusicLevel)) {
+        const auto* level = std::get_if<float>(&*stored);
+        if (level && *level >= 0.0f && *level <= 1.0f) return *level;
         engine::Log::Warning(
             "SoundManager: the stored \"MUSIC_LEVEL\" is not a volume from 0 to 1; the default is used");
     }

@@ -6,6 +6,7 @@
 #include "core/save/TutorialFlags.h"
 #include "core/tables/EconomyValues.h"
 #include "engine/store/PrefStore.h"
+#include "engine/store/PrefTransaction.h"
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
 #include "engine/util/Services.h"
@@ -84,8 +85,11 @@ void Inventory::LoadSavedData() {
 void Inventory::SaveData() {
     const WalletState& state = State();
     if (!state.dataLoaded) return;
+    // Every payment, purchase and reward lands here: synced to survive a power cut.
+    engine::PrefTransaction balances(engine::Prefs(), engine::Durability::PowerSafe);
     OrvoSave::SetInt(IntKeys::gold, state.GoldCount);
     OrvoSave::SetInt(IntKeys::gems, state.GemCount);
+    balances.Commit();
 }
 
 void Inventory::AddCoins(int Ammount) { Add("AddCoins", State().GoldCount, CoinCountChanged, Ammount); }

@@ -208,6 +208,7 @@ void World::Pause(bool paused) {
         Component* c = runList[i];
         if (!c->destroyed && c->owner && c->owner->activeInHierarchy()) c->OnApplicationPause(paused);
     }
+    pauseChanged(paused);
 }
 
 void World::Quit() {

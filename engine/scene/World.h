@@ -51,6 +51,8 @@ public:
     struct Stages {
         Event<> input, pointer, physics, animate, render, present;
     } stages;
+    // After the components heard of a pause (true) or a resume (false).
+    Event<bool> pauseChanged;
 
     // Lifecycle, driven by objects and components as they change.
     void ActivateSubtree(SceneObject& root);

@@ -31,9 +31,9 @@ void MemoryPrefStore::Erase(std::string_view key) {
 
 void MemoryPrefStore::EraseAll() { values.clear(); }
 
-void MemoryPrefStore::BeginWrites() { beforeTransaction = values; }
+void MemoryPrefStore::BeginWrites(Durability /*durability*/) { beforeTransaction = values; }
 
-bool MemoryPrefStore::CommitWrites() {
+bool MemoryPrefStore::CommitWrites(Durability /*durability*/) {
     beforeTransaction.reset();
     return true;
 }

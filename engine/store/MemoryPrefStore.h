@@ -18,8 +18,8 @@ protected:
     void Write(std::string_view key, const PrefValue& value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
-    void BeginWrites() override;
-    bool CommitWrites() override;
+    void BeginWrites(Durability durability) override;
+    bool CommitWrites(Durability durability) override;
     void RollbackWrites() override;
 
 private:

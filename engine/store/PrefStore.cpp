@@ -1,5 +1,6 @@
 #include "engine/store/PrefStore.h"
 
+#include <iterator>
 #include <memory>
 
 #include "engine/store/MemoryPrefStore.h"
@@ -8,11 +9,26 @@
 
 namespace engine {
 
+namespace {
+
+constexpr const char* KindNames[] = {"a whole number", "a number", "a text"};
+static_assert(std::size(KindNames) == std::variant_size_v<PrefValue>);
+
+}  // namespace
+
 template <class T>
 T PrefStore::ReadAs(std::string_view key, T fallback) const {
     std::optional<PrefValue> value = Read(key);
-    if (!value || !std::holds_alternative<T>(*value)) return fallback;
-    return std::get<T>(std::move(*value));
+    if (!value) return fallback;
+    if (std::holds_alternative<T>(*value)) return std::get<T>(std::move(*value));
+    const std::size_t wanted = PrefValue(fallback).index();
+    WarnOnce(key, "Preference \"" + std::string(key) + "\" holds " + KindNames[value->index()] + ", not " +
+                      KindNames[wanted] + "; it reads as the default.");
+    return fallback;
+}
+
+void PrefStore::WarnOnce(std::string_view key, std::string_view text) const {
+    if (warnedKeys.insert(std::string(key)).second) Log::Warning(text);
 }
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t fallback) const { return ReadAs(key, fallback); }
@@ -28,10 +44,12 @@ void PrefStore::DeleteAll() {
     Wiped();
 }
 
-void PrefStore::BeginTransaction() {
+void PrefStore::BeginTransaction(Durability asked) {
+    if (asked == Durability::PowerSafe) durability = asked;
     if (depth++ > 0) return;
     doomed = false;
-    BeginWrites();
+    durability = asked;
+    BeginWrites(asked);
 }
 
 bool PrefStore::Commit() {
@@ -45,7 +63,7 @@ bool PrefStore::Commit() {
         Log::Error("Preference transaction rolled back: an inner transaction did not commit.");
         return false;
     }
-    return CommitWrites();
+    return CommitWrites(durability);
 }
 
 void PrefStore::Rollback() {

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-PrefTransaction::PrefTransaction(PrefStore& store) : store(store) { store.BeginTransaction(); }
+PrefTransaction::PrefTransaction(PrefStore& store, Durability durability) : store(store) {
+    store.BeginTransaction(durability);
+}
 
 PrefTransaction::~PrefTransaction() {
     if (open) store.Rollback();

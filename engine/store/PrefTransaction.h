@@ -9,9 +9,10 @@ namespace engine {
 //     PrefTransaction trip;
 //     prefs.SetInt("IsStealingAtRoom_2", 1); prefs.SetInt("ItemAtRoom_2", 14);
 //     trip.Commit();
+// Writes that record progress (a collected trip, a purchase, a payment) ask for Durability::PowerSafe.
 class PrefTransaction {
 public:
-    explicit PrefTransaction(PrefStore& store = Prefs());
+    explicit PrefTransaction(PrefStore& store = Prefs(), Durability durability = Durability::Ordinary);
     ~PrefTransaction();
     PrefTransaction(const PrefTransaction&) = delete;
     PrefTransaction& operator=(const PrefTransaction&) = delete;

@@ -98,13 +98,14 @@ struct OpenFailure {
 
 struct SqlitePrefStore::Database {
     sqlite3* handle = nullptr;
-    Statement upsert, select, keys, erase, eraseAll, begin, commit, rollback;
+    Statement upsert, select, keys, erase, eraseAll, begin, commit, rollback, fullSync, normalSync, checkpoint;
 
     // close_v2 waits for the statements, which are finalised after this body.
     ~Database() { sqlite3_close_v2(handle); }
 
-    // An empty file name opens a database in memory. Null, with the failure, when the file is unusable.
-    static std::unique_ptr<Database> Open(const fs::path& file, OpenFailure& failure) {
+    // An empty file name opens a database in memory. Null, with the failure, when the file is
+    // unusable. Without `tableRequired` a missing preference table is made.
+    static std::unique_ptr<Database> Open(const fs::path& file, bool tableRequired, OpenFailure& failure) {
         auto db = std::make_unique<Database>();
         const std::string name = file.empty() ? ":memory:" : file.string();
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -114,13 +115,43 @@ struct SqlitePrefStore::Database {
             reason = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(opened);
             return nullptr;
         }
+        // SQLite falls back to reading a file it may not write: every later write would fail.
+        if (sqlite3_db_readonly(db->handle, "main") == 1) {
+            reason = "the file is read-only";
+            return nullptr;
+        }
+        if (!db->QuickCheck(failure)) {
+            failure.damaged = failure.damaged || IsDamage(sqlite3_errcode(db->handle));
+            return nullptr;
+        }
+        if (tableRequired && !db->HasTable(failure)) return nullptr;
         if (db->Exec("PRAGMA journal_mode=WAL", reason) && db->Exec("PRAGMA synchronous=NORMAL", reason) &&
-            db->QuickCheck(failure) && db->Exec(Schema, reason) && db->PrepareAll(reason)) {
+            db->Exec(Schema, reason) && db->PrepareAll(reason)) {
             return db;
         }
-        const int code = sqlite3_errcode(db->handle) & 0xff;
-        failure.damaged = failure.damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.damaged = IsDamage(sqlite3_errcode(db->handle));
         return nullptr;
+    }
+
+    static bool IsDamage(int code) { return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT; }
+
+    bool HasTable(OpenFailure& failure) {
+        Statement table;
+        if (!Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", table, failure.reason)) {
+            return false;
+        }
+        Step step(table.get());
+        if (step() == SQLITE_ROW) return true;
+        failure = {"it holds no preference table", true};
+        return false;
+    }
+
+    std::int64_t CountKeys() {
+        Statement count;
+        std::string ignored;
+        if (!Prepare("SELECT count(*) FROM prefs", count, ignored)) return 0;
+        Step step(count.get());
+        return step() == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
     }
 
     std::string Error() const { return sqlite3_errmsg(handle); }
@@ -164,7 +195,10 @@ struct SqlitePrefStore::Database {
                Prepare("SELECT key FROM prefs ORDER BY key", keys, reason) &&
                Prepare("DELETE FROM prefs WHERE key = ?1", erase, reason) &&
                Prepare("DELETE FROM prefs", eraseAll, reason) && Prepare("BEGIN IMMEDIATE", begin, reason) &&
-               Prepare("COMMIT", commit, reason) && Prepare("ROLLBACK", rollback, reason);
+               Prepare("COMMIT", commit, reason) && Prepare("ROLLBACK", rollback, reason) &&
+               Prepare("PRAGMA synchronous=FULL", fullSync, reason) &&
+               Prepare("PRAGMA synchronous=NORMAL", normalSync, reason) &&
+               Prepare("PRAGMA wal_checkpoint(PASSIVE)", checkpoint, reason);
     }
 
     // Steps a statement that returns no rows; logs and answers false on failure.
@@ -203,20 +237,25 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenInFolder(const fs::path& f
 void SqlitePrefStore::Open() {
     OpenFailure failure;
     if (file.empty()) {
-        db = Database::Open(file, failure);
+        inMemory = true;
+        db = Database::Open(file, false, failure);
         return;
     }
     std::error_code code;
     const bool existed = fs::exists(file, code);
-    db = Database::Open(file, failure);
+    // With a backup at hand, an empty file or one without the table is lost progress, not a new game.
+    const bool backupExists = fs::exists(BackupOf(file), code);
+    db = Database::Open(file, existed && backupExists, failure);
     if (db) {
-        TakeBackup();
+        KeepBackups();
     } else if (!existed) {
         OpenInMemory("Preference store \"" + file.string() + "\" could not be created (" + failure.reason + ")");
     } else if (!failure.damaged) {
-        OpenInMemory("Preference store \"" + file.string() + "\" could not be opened (" + failure.reason + ")");
+        OpenInMemory("Preference store \"" + file.string() + "\" could not be opened for writing (" + failure.reason +
+                     ")");
     } else {
-        Recover(failure.reason);
+        const bool empty = fs::file_size(file, code) == 0 && !code;
+        Recover(empty ? "the file is empty" : failure.reason);
     }
 }
 
@@ -235,53 +274,57 @@ void SqlitePrefStore::Recover(const std::string& reason) {
     if (!fs::exists(backup, code)) {
         Log::Error(movedText + " and started empty: there is no backup.");
     } else {
+        // Read before the copy: the time the backup was made, not the time it was restored.
+        const auto madeAt = fs::last_write_time(backup, code);
         OpenFailure restored;
         if (fs::copy_file(backup, file, fs::copy_options::overwrite_existing, code)) {
-            db = Database::Open(file, restored);
+            db = Database::Open(file, true, restored);
         } else {
             restored.reason = code.message();
         }
+        const std::int64_t keys = db ? db->CountKeys() : 0;
+        if (db && keys == 0) {
+            db.reset();
+            restored.reason = "it holds no keys";
+        }
+        const std::string backupText = "the backup \"" + backup.string() + "\"";
         if (db) {
-            Log::Error(movedText + " and restored the backup.");
+            const auto madeAtSystem = std::chrono::file_clock::to_sys(madeAt);
+            const DateTime when = DateTime::FromSystemTime(
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(madeAtSystem));
+            Log::Error(movedText + " and restored " + backupText + ": " + std::to_string(keys) + (keys == 1 ? " key" : " keys") + " from " +
+                       when.ToString() + ".");
+            KeepBackups();
             return;
         }
         RemoveWithJournals(file);
-        Log::Error(movedText + " and started empty: the backup is unusable too (" + restored.reason + ").");
+        Log::Error(movedText + " and started empty: " + backupText + " is unusable too (" + restored.reason + ").");
     }
     OpenFailure fresh;
-    db = Database::Open(file, fresh);
-    if (!db) OpenInMemory("Preference store \"" + file.string() + "\" could not be created (" + fresh.reason + ")");
+    db = Database::Open(file, false, fresh);
+    if (db) {
+        KeepBackups();
+    } else {
+        OpenInMemory("Preference store \"" + file.string() + "\" could not be created (" + fresh.reason + ")");
+    }
 }
 
 void SqlitePrefStore::OpenInMemory(const std::string& why) {
     Log::Error(why + "; preferences are kept in memory only.");
+    inMemory = true;
     OpenFailure failure;
-    db = Database::Open(fs::path(), failure);
+    db = Database::Open(fs::path(), false, failure);
     if (!db) Log::Error("Preference store in memory could not be opened (" + failure.reason + ").");
 }
 
-void SqlitePrefStore::TakeBackup() {
-    // Written beside the backup and renamed over it, so a kill midway keeps the previous one.
+void SqlitePrefStore::KeepBackups() {
     const fs::path backup = BackupOf(file);
-    const fs::path fresh = WithSuffix(backup, "-new");
-    std::error_code code;
-    fs::remove(fresh, code);
-    Statement vacuum;
-    std::string reason;
-    const std::string freshName = fresh.string();  // bound without a copy: must outlive the step
-    if (db->Prepare("VACUUM INTO ?1", vacuum, reason)) {
-        BindText(vacuum.get(), 1, freshName);
-        Step step(vacuum.get());
-        if (step() == SQLITE_DONE) {
-            fs::rename(fresh, backup, code);
-            if (!code) return;
-            reason = code.message();
-        } else {
-            reason = db->Error();
-        }
-    }
-    fs::remove(fresh, code);
-    Log::Warning("Preference backup \"" + backup.string() + "\" could not be written (" + reason + ").");
+    BackupWriter::Write(file, backup);
+    backups = std::make_unique<BackupWriter>(file, backup);
+}
+
+void SqlitePrefStore::RefreshBackup() {
+    if (backups) backups->Request();
 }
 
 std::vector<std::string> SqlitePrefStore::Keys() const {
@@ -309,14 +352,27 @@ std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
         return std::nullopt;
     }
     switch (sqlite3_column_int(select, 0)) {
-        case IntKind: return static_cast<std::int32_t>(sqlite3_column_int(select, 1));
-        case FloatKind: return std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(select, 1)));
+        case IntKind: {
+            if (sqlite3_column_type(select, 1) != SQLITE_INTEGER) break;
+            const std::int64_t wide = sqlite3_column_int64(select, 1);
+            const std::int64_t clamped = std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX);
+            if (clamped != wide) {
+                WarnOnce(key, "Preference \"" + std::string(key) + "\" holds " + std::to_string(wide) +
+                                  ", beyond a whole number's range; it reads " + std::to_string(clamped) + ".");
+            }
+            return static_cast<std::int32_t>(clamped);
+        }
+        case FloatKind:
+            if (sqlite3_column_type(select, 1) != SQLITE_INTEGER) break;
+            return std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(select, 1)));
         case StringKind: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
             return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
         }
-        default: return std::nullopt;
+        default: break;
     }
+    WarnOnce(key, "Preference \"" + std::string(key) + "\" holds a value of no kind the game writes; it reads as missing.");
+    return std::nullopt;
 }
 
 void SqlitePrefStore::Write(std::string_view key, const PrefValue& value) {
@@ -346,20 +402,37 @@ void SqlitePrefStore::EraseAll() {
     if (db) db->Run(db->eraseAll.get(), "deleting every key");
 }
 
-void SqlitePrefStore::BeginWrites() {
-    if (db) db->Run(db->begin.get(), "beginning a transaction");
+// SQLite takes the sync level only outside a transaction: set before it begins, reset after it ends.
+void SqlitePrefStore::BeginWrites(Durability durability) {
+    if (!db) return;
+    fullSync = durability == Durability::PowerSafe && db->Run(db->fullSync.get(), "asking for a full sync");
+    db->Run(db->begin.get(), "beginning a transaction");
 }
 
-bool SqlitePrefStore::CommitWrites() {
+bool SqlitePrefStore::CommitWrites(Durability durability) {
     if (!db) return false;
-    if (db->Run(db->commit.get(), "committing a transaction")) return true;
+    bool committed = db->Run(db->commit.get(), "committing a transaction");
     // A failed COMMIT may leave the transaction open; end it so later writes are not held in it.
-    if (!sqlite3_get_autocommit(db->handle)) db->Run(db->rollback.get(), "rolling back a transaction");
-    return false;
+    if (!committed && !sqlite3_get_autocommit(db->handle)) db->Run(db->rollback.get(), "rolling back a transaction");
+    if (fullSync) {
+        EndFullSync();
+    } else if (committed && durability == Durability::PowerSafe) {
+        // Asked for by an inner transaction, once the level was set: a checkpoint syncs the log.
+        Step step(db->checkpoint.get());
+        if (step() != SQLITE_ROW) Log::Error("Preference store: the checkpoint failed (" + db->Error() + ").");
+    }
+    return committed;
 }
 
 void SqlitePrefStore::RollbackWrites() {
-    if (db) db->Run(db->rollback.get(), "rolling back a transaction");
+    if (!db) return;
+    db->Run(db->rollback.get(), "rolling back a transaction");
+    if (fullSync) EndFullSync();
+}
+
+void SqlitePrefStore::EndFullSync() {
+    db->Run(db->normalSync.get(), "going back to the ordinary sync");
+    fullSync = false;
 }
 
 }  // namespace engine

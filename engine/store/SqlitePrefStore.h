@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/store/BackupWriter.h"
 #include "engine/store/PrefStore.h"
 
 namespace engine {
@@ -12,12 +13,16 @@ namespace engine {
 // survives the process being killed at any moment; a power cut may drop the last commits but never
 // corrupts the file.
 //
-// Opening never fails. Each clean open copies the file to "<file>.backup". A damaged file (not a
-// database, or failing its integrity check) is moved aside as "<file>.corrupt-<time>" with its
-// journal files and the backup is restored, or the store starts empty when there is none; an error
-// line says which. A file that cannot be opened for another reason (locked, disk full) is left as it
-// is, and the store lives in memory for this run, with an error line; so does one that cannot be
-// created.
+// Commits of power-safe transactions are synced to disk in full, so they survive a power cut too.
+//
+// Opening never fails. Each clean open copies the file to "<file>.backup", and RefreshBackup copies
+// it again off the frame, always from a store that passes the quick check. A damaged file (not a
+// database, failing its quick check, or, while a backup exists, empty or without the preference
+// table) is moved aside as "<file>.corrupt-<time>" with its journal files and a sound backup with
+// keys in it is restored, or the store starts empty; an error line says which file it uses. A file
+// that cannot be opened for writing for another reason (locked, read-only, a table of another
+// program) is left as it is, and the store plays from memory for this run, with an error line; so
+// does one that cannot be created.
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite3";
@@ -36,14 +41,17 @@ public:
     static std::filesystem::path BackupOf(const std::filesystem::path& file);
     const std::filesystem::path& File() const { return file; }
     std::vector<std::string> Keys() const override;
+    void RefreshBackup() override;
+    // True when the store should live in a file but plays from memory for this run.
+    bool PlaysFromMemory() const override { return inMemory; }
 
 protected:
     std::optional<PrefValue> Read(std::string_view key) const override;
     void Write(std::string_view key, const PrefValue& value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
-    void BeginWrites() override;
-    bool CommitWrites() override;
+    void BeginWrites(Durability durability) override;
+    bool CommitWrites(Durability durability) override;
     void RollbackWrites() override;
 
 private:
@@ -52,10 +60,14 @@ private:
     void Open();
     void Recover(const std::string& reason);
     void OpenInMemory(const std::string& why);
-    void TakeBackup();
+    void KeepBackups();
+    void EndFullSync();
 
     std::filesystem::path file;
     std::unique_ptr<Database> db;
+    std::unique_ptr<BackupWriter> backups;
+    bool inMemory = false;
+    bool fullSync = false;  // for the transaction under way
 };
 
 }  // namespace engine

@@ -27,7 +27,15 @@ SystemTrustedClock::SystemTrustedClock(const DeviceClock& wall, std::unique_ptr<
             const std::optional<TimeSpan> keptSinceBoot = ParseMicros(store.GetString(SinceBootKey));
             const bool sameBoot = !bootId.empty() && store.GetString(BootIdKey) == bootId && keptSinceBoot &&
                                   *keptSinceBoot <= startSinceBoot;
-            start = sameBoot ? *kept + (startSinceBoot - *keptSinceBoot) : std::max(start, *kept);
+            const DateTime wall = start;
+            const DateTime resumed = sameBoot ? *kept + (startSinceBoot - *keptSinceBoot) : std::max(wall, *kept);
+            // A kept time far ahead of the device was not reached by waiting: it would hold every trip out.
+            if (*kept - wall > MostAheadOfDevice) {
+                Log::Warning("Trusted clock: the kept time " + kept->ToString() + " lies more than a day ahead of the device's " +
+                             wall.ToString() + "; it was dropped and the clock goes on from the device time.");
+            } else {
+                start = resumed;
+            }
         } else {
             Log::Warning("Trusted clock: the kept time \"" + text + "\" is unreadable and was ignored.");
         }

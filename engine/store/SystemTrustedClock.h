@@ -15,12 +15,14 @@ namespace engine {
 // from there: within the same boot it goes on by the boot clock's count since that save, so the
 // device time moved between runs counts for nothing either; after a reboot it starts at the wall
 // clock, but never below the kept time. A clock set back can neither lengthen nor replay anything.
+// A kept time more than a day ahead of the device time is dropped: the clock starts at the device time.
 class SystemTrustedClock final : public TrustedClock {
 public:
     static constexpr const char* LastNowKey = "TrustedClock_LastNow";
     static constexpr const char* BootIdKey = "TrustedClock_BootId";
     static constexpr const char* SinceBootKey = "TrustedClock_SinceBoot";
     static constexpr double SaveEverySeconds = 60;
+    static constexpr TimeSpan MostAheadOfDevice = TimeSpan::FromMicroseconds(TimeSpan::MicrosPerDay);
 
     SystemTrustedClock(const DeviceClock& wall, std::unique_ptr<BootClock> boot);
 

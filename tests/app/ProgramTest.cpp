@@ -1,16 +1,21 @@
 // The built program, run as a player or a CI job would run it.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "engine/platform/FileLock.h"
 
 extern char** environ;
 
@@ -45,9 +50,11 @@ protected:
         return file;
     }
 
-    // This process's environment, where `environment` sets NAME=VALUE and drops a bare NAME.
-    Finished Start(std::vector<std::string> arguments, std::vector<std::string> environment = {},
-                   const fs::path& program = MIRTH_PROGRAM) {
+    // Starts the program with its output in the files "<name>.out" and "<name>.err" of the test's
+    // folder, in this process's environment, where `environment` sets NAME=VALUE and drops a bare
+    // NAME. The process, or -1.
+    pid_t Launch(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& name,
+                 const fs::path& program = MIRTH_PROGRAM) {
         arguments.insert(arguments.begin(), program.string());
         auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
         std::vector<char*> envp;
@@ -63,24 +70,30 @@ protected:
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const fs::path out = folder / "stdout", err = folder / "stderr";
+        const fs::path out = folder / (name + ".out"), err = folder / (name + ".err");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Finished run;
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return run;
-        }
+        if (spawned == 0) return pid;
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return -1;
+    }
+
+    // Runs the program to its end.
+    Finished Start(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                   const fs::path& program = MIRTH_PROGRAM) {
+        Finished run;
+        const pid_t pid = Launch(std::move(arguments), std::move(environment), "run", program);
+        if (pid < 0) return run;
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        run.out = ReadAll(out);
-        run.err = ReadAll(err);
+        run.out = ReadAll(folder / "run.out");
+        run.err = ReadAll(folder / "run.err");
         return run;
     }
 
@@ -200,6 +213,33 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
                                     (folder / "shot.png").string()});
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_TRUE(fs::file_size(folder / "shot.png") > 0);
+}
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameSaveFolderRefusesToStart) {
+    // The first one plays on for a long while: 10,000 seconds of game time.
+    const pid_t first = Launch({"--headless", "--userdir", userDir.string(), "--script",
+                                Script("seconds 10000\n").string()},
+                               {}, "first");
+    ASSERT_GT(first, 0);
+    const auto lock = userDir / "save.lock";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!engine::FileLock::IsLocked(lock) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(engine::FileLock::IsLocked(lock)) << ReadAll(folder / "first.err");
+
+    const Finished second = Start({"--headless", "--userdir", userDir.string(), "--frames", "1"});
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("Another Mirthhoofs is already playing from the save folder \"" + userDir.string() +
+                              "\"; close it before starting this one."),
+              std::string::npos)
+        << second.err;
+
+    // With the first one gone, the folder is free again.
+    const Finished after = Start({"--headless", "--userdir", userDir.string(), "--frames", "1"});
+    EXPECT_EQ(after.status, 0) << after.err;
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST(ScriptTest, TheFirstBadLineIsTheErrorAndNothingIsKept) {
         {"seconds -1", "s.txt:1: seconds needs a number of seconds, 0 or more, not \"-1\""},
         {"seconds nan", "s.txt:1: seconds needs a number of seconds, 0 or more, not \"nan\""},
         {"advance inf", "s.txt:1: advance needs a number of seconds, 0 or more, not \"inf\""},
+        {"advance 315360000.5", "s.txt:1: advance needs at most ten years (315360000 seconds), not \"315360000.5\""},
         {"tap", "s.txt:1: tap needs a name"},
         {"tap # nobody", "s.txt:1: tap needs a name"},
         {"drag-over", "s.txt:1: drag-over needs a name"},

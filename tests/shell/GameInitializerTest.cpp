@@ -1,9 +1,16 @@
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
 #include "core/save/DateEvents.h"
+#include "core/popups/GenericConfirmation.h"
 #include "core/save/TutorialFlags.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Services.h"
+#include "support/TempFolder.h"
 #include "core/wallet/Inventory.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/store/TimeSpan.h"
@@ -99,6 +106,28 @@ TEST_F(FirstFrame, TheDecisionRunsOncePerProcess) {
     StartGame();
     h.Step(3);
     EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+}
+
+TEST_F(FirstFrame, APlayerWhoseGameCannotBeSavedIsToldOnceInTheYesNoDialog) {
+    engine::SceneObject* root = Create("Confirmation");
+    auto* dialog = root->AddComponent<GenericConfirmation>();
+    engine::SceneObject* box = Create("Dialog", root, false);
+    dialog->confirmation = box->ref();
+    dialog->questionLabel = engine::RefTo(Create("Question", box)->AddComponent<engine::Label>());
+    // A save folder that is a file: the store plays from memory.
+    test::TempFolder folder;
+    std::ofstream(folder.Path() / "a-file") << "not a folder";
+    engine::Services::Install<engine::PrefStore>(
+        std::shared_ptr<engine::PrefStore>(engine::SqlitePrefStore::OpenInFolder(folder.Path() / "a-file" / "user")));
+
+    StartGame();
+    h.Step(2);
+    ASSERT_TRUE(box->activeSelf());
+    EXPECT_EQ(dialog->questionLabel->text(), GameInitializer::NothingKeptQuestion);
+    dialog->Confirm();
+    StartGame();  // the game scene again, in the same run
+    h.Step(3);
+    EXPECT_FALSE(box->activeSelf());
 }
 
 TEST_F(FirstFrame, AStoredLastRoomOutsideTheRoomsGivesRoomZero) {

@@ -172,7 +172,47 @@ TYPED_TEST(PrefStoreSemantics, DeleteAllEmptiesTheStoreBeforeRaisingWiped) {
     EXPECT_TRUE(this->Store().Keys().empty());
 }
 
+TYPED_TEST(PrefStoreSemantics, AValueOfAnotherKindReadsTheDefaultWithAWarningNamingTheKeyOnce) {
+    PrefStore& store = this->Store();
+    store.SetString("gold", "lots");
+    store.SetInt("SAVED_LANGUAGE", 3);
+    engine::LogCapture log;
+    EXPECT_EQ(store.GetInt("gold", 5), 5);
+    EXPECT_EQ(store.GetInt("gold", 5), 5);
+    EXPECT_EQ(store.GetString("SAVED_LANGUAGE", "en"), "en");
+    EXPECT_EQ(store.Value("gold"), PrefValue(std::string("lots")));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Preference \"gold\" holds a text, not a whole number; it reads as the default.",
+                  "Preference \"SAVED_LANGUAGE\" holds a whole number, not a text; it reads as the default."}));
+}
+
 // Transactions: a group of writes stands or falls together, also across a reopen.
+
+TYPED_TEST(PrefStoreSemantics, PowerSafeTransactionsStandAloneOrWithinAnOrdinaryOne) {
+    engine::LogCapture log;
+    {
+        PrefTransaction outer(this->Store());
+        this->Store().SetInt("ItemAtRoom_0", 4);
+        PrefTransaction collect(this->Store(), engine::Durability::PowerSafe);
+        this->Store().SetInt("TravelTimes", 2);
+        EXPECT_TRUE(collect.Commit());
+        EXPECT_TRUE(outer.Commit());
+    }
+    {
+        PrefTransaction purchase(this->Store(), engine::Durability::PowerSafe);
+        this->Store().SetInt("gold", 5);
+        EXPECT_TRUE(purchase.Commit());
+    }
+    {
+        PrefTransaction refused(this->Store(), engine::Durability::PowerSafe);
+        this->Store().SetInt("gems", 1);
+    }
+    this->Store().SetInt("MUTED", 1);
+    this->Reopen();
+    EXPECT_EQ(this->Store().Keys(), (std::vector<std::string>{"ItemAtRoom_0", "MUTED", "TravelTimes", "gold"}));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
 
 TYPED_TEST(PrefStoreSemantics, CommittedTransactionStands) {
     PrefTransaction trip(this->Store());

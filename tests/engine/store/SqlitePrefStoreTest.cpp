@@ -12,6 +12,8 @@
 #include <random>
 
 #include "support/TempFolder.h"
+#include "engine/store/BackupWriter.h"
+#include "engine/store/DateTime.h"
 #include "engine/store/PrefTransaction.h"
 #include "engine/store/SqlitePrefStore.h"
 #include "engine/util/Log.h"
@@ -21,6 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::SqlitePrefStore;
+
+void Execute(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 std::string IntegrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
@@ -118,6 +127,9 @@ TEST(SqlitePrefStoreDurability, EveryReturnedWriteSurvivesAKillAtARandomMoment) 
     }
 }
 
+// What a lost file looks like: gone, noise, nothing at all, or another program's database.
+enum class FileState { Missing, Garbage, Empty, NoTable };
+
 // A damaged store: two sessions, so the backup holds "gold" only and "gems" came after it.
 class SqlitePrefStoreDamage : public testing::Test {
 protected:
@@ -158,55 +170,126 @@ protected:
         return "Preference store \"" + file.string() + "\" is unusable (" + reason + "); moved it to \"" +
                Moved().string() + "\"";
     }
+    std::string BackupText() const { return "the backup \"" + backup.string() + "\""; }
+    // The restore line's end, with the backup's own time: read it before the damage is done.
+    std::string RestoredEnd(const std::string& keys) const {
+        const auto made = std::chrono::file_clock::to_sys(fs::last_write_time(backup));
+        const auto when = engine::DateTime::FromSystemTime(
+            std::chrono::time_point_cast<std::chrono::system_clock::duration>(made));
+        return " and restored " + BackupText() + ": " + keys + " from " + when.ToString() + ".";
+    }
+    std::vector<std::string> StoredKeys() const {
+        SqlitePrefStore store(file);
+        return store.Keys();
+    }
+
+    static void Spoil(const fs::path& path, FileState state) {
+        fs::remove(path);
+        if (state == FileState::Garbage) WriteGarbage(path);
+        if (state == FileState::Empty) std::ofstream(path, std::ios::binary);
+        if (state == FileState::NoTable) Execute(path, "CREATE TABLE notes (text TEXT)");
+    }
 
     test::TempFolder folder;
     fs::path file = folder.Path() / SqlitePrefStore::FileName;
     fs::path backup = SqlitePrefStore::BackupOf(file);
 };
 
-enum class BackupState { Good, Missing, Garbage };
 struct DamageCase {
     const char* name;
-    BackupState backup;
-    std::string lineEnd;
-    std::vector<std::string> keys;
+    FileState state;
+    std::string reason;
 };
 
 std::ostream& operator<<(std::ostream& out, const DamageCase& c) { return out << c.name; }
 
-class SqlitePrefStoreGarbage : public SqlitePrefStoreDamage, public testing::WithParamInterface<DamageCase> {};
+std::string CaseName(const testing::TestParamInfo<DamageCase>& info) { return info.param.name; }
 
-TEST_P(SqlitePrefStoreGarbage, IsMovedAsideAndTheBackupTakesItsPlace) {
+class SqlitePrefStoreLostFile : public SqlitePrefStoreDamage, public testing::WithParamInterface<DamageCase> {};
+
+// An empty or table-less file is a lost game while a backup exists, not a new player.
+TEST_P(SqlitePrefStoreLostFile, IsMovedAsideAndTheBackupTakesItsPlace) {
     const DamageCase& c = GetParam();
-    if (c.backup == BackupState::Missing) fs::remove(backup);
-    if (c.backup == BackupState::Garbage) WriteGarbage(backup);
-    WriteGarbage(file);
+    const std::string restored = RestoredEnd("1 key");
+    Spoil(file, c.state);
 
     LogCapture log;
     auto store = std::make_unique<SqlitePrefStore>(file);
     ASSERT_FALSE(Moved().empty());
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{MovedLine("file is not a database") + c.lineEnd});
-    EXPECT_TRUE(Contents(Moved()) == Garbage());
-    EXPECT_EQ(store->Keys(), c.keys);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{MovedLine(c.reason) + restored});
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"gold"});
+    EXPECT_EQ(store->GetInt("gold"), 120);
+    EXPECT_FALSE(store->PlaysFromMemory());
 
-    // The store goes on as a sound one.
+    // The store goes on as a sound one, and the backup still holds the game.
     store->SetInt("TravelTimes", 3);
     store.reset();
     log.Clear();
-    SqlitePrefStore reopened(file);
+    EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"TravelTimes", "gold"}));
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(reopened.GetInt("TravelTimes"), 3);
+    SqlitePrefStore fromBackup(backup);
+    EXPECT_EQ(fromBackup.GetInt("gold"), 120);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backups, SqlitePrefStoreGarbage,
-    testing::Values(
-        DamageCase{"Good", BackupState::Good, " and restored the backup.", {"gold"}},
-        DamageCase{"Missing", BackupState::Missing, " and started empty: there is no backup.", {}},
-        DamageCase{"Garbage", BackupState::Garbage,
-                   " and started empty: the backup is unusable too (file is not a database).", {}}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePrefStoreLostFile,
+                         testing::Values(DamageCase{"Garbage", FileState::Garbage, "file is not a database"},
+                                         DamageCase{"Empty", FileState::Empty, "the file is empty"},
+                                         DamageCase{"NoTable", FileState::NoTable, "it holds no preference table"}),
+                         CaseName);
+
+// A backup that is missing, noise or empty is never restored: the store starts empty and says so.
+class SqlitePrefStoreBadBackup : public SqlitePrefStoreDamage, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(SqlitePrefStoreBadBackup, LeavesTheStoreEmpty) {
+    const DamageCase& c = GetParam();
+    Spoil(backup, c.state);
+    WriteGarbage(file);
+
+    LogCapture log;
+    const std::string because = c.state == FileState::Missing
+                                    ? " and started empty: there is no backup."
+                                    : " and started empty: " + BackupText() + " is unusable too (" + c.reason + ").";
+    auto store = std::make_unique<SqlitePrefStore>(file);
+    ASSERT_FALSE(Moved().empty());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{MovedLine("file is not a database") + because});
+    EXPECT_TRUE(Contents(Moved()) == Garbage());
+    EXPECT_TRUE(store->Keys().empty());
+    store->SetInt("TravelTimes", 3);
+    store.reset();
+    EXPECT_EQ(StoredKeys(), std::vector<std::string>{"TravelTimes"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, SqlitePrefStoreBadBackup,
+                         testing::Values(DamageCase{"Missing", FileState::Missing, ""},
+                                         DamageCase{"Garbage", FileState::Garbage, "file is not a database"},
+                                         DamageCase{"Empty", FileState::Empty, "it holds no preference table"}),
+                         CaseName);
+
+TEST_F(SqlitePrefStoreDamage, ASoundStoreKeepsItsGameOverADamagedBackupAndMendsIt) {
+    WriteGarbage(backup);
+    LogCapture log;
+    EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"gems", "gold"}));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_TRUE(Moved().empty());
+    SqlitePrefStore fromBackup(backup);
+    EXPECT_EQ(fromBackup.Keys(), (std::vector<std::string>{"gems", "gold"}));
+}
+
+TEST_F(SqlitePrefStoreDamage, ARefreshedBackupBringsBackTheProgressMadeSinceTheStart) {
+    {
+        SqlitePrefStore store(file);
+        store.SetInt("TravelTimes", 1);
+        store.RefreshBackup();
+    }
+    WriteGarbage(file);
+    LogCapture log;
+    SqlitePrefStore store(file);
+    EXPECT_EQ(store.GetInt("TravelTimes"), 1);
+    EXPECT_EQ(store.GetInt("gems"), 5);
+    ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error)[0].starts_with(MovedLine("file is not a database")));
+}
 
 TEST_F(SqlitePrefStoreDamage, DamagedPagesFailTheCheckAndTheBackupIsRestored) {
     {
@@ -219,13 +302,24 @@ TEST_F(SqlitePrefStoreDamage, DamagedPagesFailTheCheckAndTheBackupIsRestored) {
         raw.seekp(4096 * 3);
         raw << Garbage();
     }
+    const std::string goodBackup = Contents(backup);
+    const std::string restored = RestoredEnd("402 keys");
     LogCapture log;
+    // A refresh asked for while the store is damaged keeps the good backup.
+    EXPECT_FALSE(engine::BackupWriter::Write(file, backup));
+    ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning)[0].starts_with(
+        "Preference backup \"" + backup.string() + "\" was kept as it was: the store \"" + file.string() +
+        "\" fails its check ("))
+        << log.Texts(engine::LogLevel::Warning)[0];
+    EXPECT_TRUE(Contents(backup) == goodBackup);
+
     SqlitePrefStore store(file);
     ASSERT_FALSE(Moved().empty());
     const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with("Preference store \"" + file.string() + "\" is unusable (")) << errors[0];
-    EXPECT_TRUE(errors[0].ends_with("\" and restored the backup.")) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(restored)) << errors[0];
     EXPECT_EQ(store.Keys().size(), 402u);
     EXPECT_EQ(store.GetString("Filler_399"), std::string(300, 'f'));
 }
@@ -239,8 +333,64 @@ TEST(SqlitePrefStoreOpen, AStoreThatCannotBeCreatedRunsInMemory) {
     EXPECT_TRUE(log.Contains("Preference store \"" + (blocked / "prefs.sqlite3").string() +
                              "\" could not be created (unable to open database file); preferences are kept in "
                              "memory only."));
+    EXPECT_TRUE(store->PlaysFromMemory());
     store->SetInt("gold", 120);
     EXPECT_EQ(store->GetInt("gold"), 120);
+}
+
+TEST(SqlitePrefStoreOpen, ATableOfAnotherProgramIsLeftAsItIsWhileTheRunPlaysFromMemory) {
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / SqlitePrefStore::FileName;
+    Execute(file, "CREATE TABLE prefs (name TEXT, setting TEXT); INSERT INTO prefs VALUES ('theme', 'dark')");
+    LogCapture log;
+    {
+        SqlitePrefStore store(file);
+        EXPECT_TRUE(store.PlaysFromMemory());
+        store.SetInt("gold", 120);
+        EXPECT_EQ(store.GetInt("gold"), 120);
+    }
+    const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Preference store \"" + file.string() + "\" could not be opened for writing ("))
+        << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("; preferences are kept in memory only.")) << errors[0];
+    EXPECT_FALSE(fs::exists(SqlitePrefStore::BackupOf(file))) << "a store in memory writes no backup";
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+}
+
+// A number or kind the game never writes, edited in by hand or by another program.
+TEST(SqlitePrefStoreRead, WideIntegersAreClampedAndForeignKindsReadTheDefaultWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* stored;  // the value column, as SQL
+        int kind;
+        std::int32_t reads;  // GetInt with the default 9
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"gold", "3000000000", 0, INT32_MAX,
+         "Preference \"gold\" holds 3000000000, beyond a whole number's range; it reads 2147483647."},
+        {"gems", "-3000000000", 0, INT32_MIN,
+         "Preference \"gems\" holds -3000000000, beyond a whole number's range; it reads -2147483648."},
+        {"fish", "'many'", 0, 9, "Preference \"fish\" holds a value of no kind the game writes; it reads as missing."},
+        {"LastRoom", "2", 7, 9, "Preference \"LastRoom\" holds a value of no kind the game writes; it reads as missing."},
+    };
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / SqlitePrefStore::FileName;
+    { SqlitePrefStore(file).SetInt("TravelTimes", 4); }
+    for (const Case& c : cases) {
+        const std::string insert = "INSERT INTO prefs VALUES ('" + std::string(c.key) + "', " + std::to_string(c.kind) +
+                                   ", " + c.stored + ")";
+        Execute(file, insert.c_str());
+    }
+    SqlitePrefStore store(file);
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(store.GetInt(c.key, 9), c.reads) << c.key;
+        EXPECT_EQ(store.GetInt(c.key, 9), c.reads) << c.key;
+        EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{c.warning});
+    }
+    EXPECT_EQ(store.GetInt("TravelTimes"), 4);
 }
 
 TEST(SqlitePrefStoreOpen, ALockedFileIsLeftAsItIsWhileTheRunKeepsItsPrefsInMemory) {
@@ -256,8 +406,10 @@ TEST(SqlitePrefStoreOpen, ALockedFileIsLeftAsItIsWhileTheRunKeepsItsPrefsInMemor
         SqlitePrefStore store(file);
         EXPECT_EQ(log.Texts(engine::LogLevel::Error),
                   std::vector<std::string>{"Preference store \"" + file.string() +
-                                           "\" could not be opened (database is locked); preferences are kept in "
+                                           "\" could not be opened for writing (database is locked); preferences are "
+                                           "kept in "
                                            "memory only."});
+        EXPECT_TRUE(store.PlaysFromMemory());
         EXPECT_FALSE(store.HasKey("gold"));
         store.SetInt("gold", 0);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/store/FakeBootClock.h"
 #include "engine/store/FakeClock.h"
 #include "engine/store/MemoryPrefStore.h"
 #include "engine/store/SystemDeviceClock.h"
@@ -15,25 +16,10 @@
 namespace {
 
 using engine::DateTime;
+using engine::FakeBootClock;
 using engine::FakeDeviceClock;
 using engine::SystemTrustedClock;
 using engine::TimeSpan;
-
-// The machine's boot as the test sets it; shared so the test can move it after handing it over.
-struct Boot {
-    TimeSpan sinceBoot = TimeSpan::FromHours(5);
-    std::string id = "boot-1";
-};
-
-class FakeBootClock final : public engine::BootClock {
-public:
-    explicit FakeBootClock(std::shared_ptr<Boot> boot) : boot(std::move(boot)) {}
-    TimeSpan SinceBoot() const override { return boot->sinceBoot; }
-    std::string BootId() const override { return boot->id; }
-
-private:
-    std::shared_ptr<Boot> boot;
-};
 
 DateTime At(const char* text) { return *DateTime::TryParse(text); }
 
@@ -55,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<engine::MemoryPrefStore> store = std::make_shared<engine::MemoryPrefStore>();
-    std::shared_ptr<Boot> boot = std::make_shared<Boot>();
+    std::shared_ptr<engine::FakeBoot> boot = std::make_shared<engine::FakeBoot>();
     const DateTime startTime = At("2026-12-26T05:18:45Z");
     FakeDeviceClock wall{startTime};
 };
@@ -140,6 +126,30 @@ TEST_F(TrustedClockTest, AnUnreadableKeptTimeIsIgnoredWithAWarning) {
               std::vector<std::string>{
                   "Trusted clock: the kept time \"26/12/2026 05:18:45\" is unreadable and was ignored."});
     EXPECT_EQ(clock->Now(), startTime.AddSeconds(-60));
+}
+
+// A kept time far ahead, by a hand edit or a clock that ran ahead, would hold every trip out.
+TEST_F(TrustedClockTest, AKeptTimeMoreThanADayAheadOfTheDeviceIsDropped) {
+    for (const DateTime kept : {startTime.AddSeconds(86400), At("2030-01-01T00:00:00Z"), DateTime::MaxValue()}) {
+        const bool dropped = kept != startTime.AddSeconds(86400);
+        for (const bool sameBoot : {true, false}) {
+            SCOPED_TRACE(kept.ToString() + (sameBoot ? ", same boot" : ", after a reboot"));
+            store->SetString(SystemTrustedClock::LastNowKey, kept.ToString());
+            store->SetString(SystemTrustedClock::BootIdKey, sameBoot ? boot->id : "boot-0");
+            store->SetString(SystemTrustedClock::SinceBootKey, std::to_string(boot->sinceBoot.TotalMicroseconds()));
+            engine::LogCapture log;
+            auto clock = Start();
+            EXPECT_EQ(clock->Now(), dropped ? startTime : kept);
+            EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), dropped ? 1u : 0u);
+            if (dropped) {
+                EXPECT_EQ(log.Texts(engine::LogLevel::Warning)[0],
+                          "Trusted clock: the kept time " + kept.ToString() +
+                              " lies more than a day ahead of the device's " + startTime.ToString() +
+                              "; it was dropped and the clock goes on from the device time.");
+            }
+            EXPECT_EQ(store->GetString(SystemTrustedClock::LastNowKey), clock->Now().ToString());
+        }
+    }
 }
 
 TEST(SystemDeviceClock, AdvanceKeepsAnOffset) {

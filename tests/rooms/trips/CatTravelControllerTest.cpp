@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <type_traits>
 #include <variant>
 #include <map>
@@ -13,12 +15,17 @@
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/store/FakeBootClock.h"
+#include "engine/store/MemoryPrefStore.h"
 #include "engine/store/PrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "engine/store/SystemTrustedClock.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
 #include "rooms/trips/RoomFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -349,8 +356,8 @@ protected:
         if (!InTransaction()) durable.push_back(values);
     }
     void EraseAll() override { values.clear(); }
-    void BeginWrites() override { before = values; }
-    bool CommitWrites() override {
+    void BeginWrites(engine::Durability) override { before = values; }
+    bool CommitWrites(engine::Durability) override {
         if (failCommits) {
             values = before;
             return false;
@@ -487,6 +494,44 @@ TEST_F(TripTest, AReturnDateLongPastOrUnreadableLetsThePetBeCollected) {
     EXPECT_EQ(Trips::TravelCount(), 2);
 }
 
+// No pet can be out for good: not on a clock kept far ahead, nor on one near the end of time.
+TEST_F(TripTest, AKeptClockFarAheadIsDroppedSoATripStillSendsAndReturns) {
+    for (const DateTime kept : {*DateTime::TryParse("2030-06-01T00:00:00Z"), DateTime::MaxValue()}) {
+        SCOPED_TRACE(kept.ToString());
+        prefs().SetString(engine::SystemTrustedClock::LastNowKey, kept.ToString());
+        auto boot = std::make_shared<engine::FakeBoot>();
+        auto clock = std::make_shared<engine::SystemTrustedClock>(game.deviceClock(),
+                                                                  std::make_unique<engine::FakeBootClock>(boot));
+        engine::Services::Install<engine::TrustedClock>(clock);
+        EXPECT_EQ(clock->Now(), game.deviceClock().Now());
+
+        ASSERT_TRUE(Trips::CanTravel());
+        SendWithRoll(0);
+        const DateTime back = Trips::ReturnDate();
+        ASSERT_GT(back, clock->Now());
+        EXPECT_LT(back, clock->Now() + engine::TimeSpan::FromHours(1));
+        EXPECT_FALSE(Trips::CatIsBack());
+        boot->sinceBoot = boot->sinceBoot + (back - clock->Now()) + engine::TimeSpan::FromSeconds(1);
+        EXPECT_TRUE(Trips::CatIsBack());
+        EXPECT_TRUE(Trips::CollectTrip(0));
+    }
+}
+
+TEST_F(TripTest, AClockNearTheEndOfTimeSendsNobodyAndAStoredEndlessTripReadsAsBack) {
+    game.trustedClock().Set(DateTime::MaxValue() - engine::TimeSpan::FromMinutes(5));
+    EXPECT_FALSE(Trips::CanTravel());
+    EXPECT_FALSE(Trips::Travel(0));
+    EXPECT_EQ(Int("IsStealingAtRoom_0"), 0);
+
+    game.trustedClock().Set(*DateTime::TryParse("2026-12-26T05:18:45Z"));
+    SetReturnDate(DateTime::MaxValue());
+    prefs().SetInt("IsStealingAtRoom_0", 1);
+    EXPECT_TRUE(Trips::CatIsBack());
+    EXPECT_TRUE(game.log().Contains("CatTravelController: the pet of room 0 was due back at the end of time; it is back"));
+    EXPECT_TRUE(Trips::CollectTrip(0));
+    EXPECT_TRUE(Trips::CanTravel());
+}
+
 TEST_F(TripTest, ABroughtItemOutsideTheRoomIsIgnoredButTheTripStillCounts) {
     for (int stored : {500, -3, 100}) {
         SetReturnDate(Now().AddSeconds(-1));
@@ -505,6 +550,37 @@ TEST_F(TripTest, ABroughtItemOutsideTheRoomIsIgnoredButTheTripStillCounts) {
         EXPECT_FALSE(prefs().HasKey("Room_" + std::to_string(stored) + "Item_0"));
     }
     EXPECT_EQ(Trips::TravelCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The game on a store on disk, as a player runs it.
+class TripBackupTest : public RoomFixture {
+protected:
+    TripBackupTest() { engine::Services::Install<engine::PrefStore>(store); }
+    void SetUp() override { LoadRoom(0); }
+
+    test::TempFolder folder;
+    std::filesystem::path file = folder.Path() / engine::SqlitePrefStore::FileName;
+    std::shared_ptr<engine::SqlitePrefStore> store = std::make_shared<engine::SqlitePrefStore>(file);
+};
+
+TEST_F(TripBackupTest, ACollectedTripIsInTheBackupSoAStoreLostAfterItKeepsTheTrip) {
+    engine::Random::Script({0, 0, 17});
+    ASSERT_TRUE(Trips::Travel(0));
+    game.Advance(9);
+    ASSERT_TRUE(Trips::CollectTrip(0));
+    // The game ends; then its file is lost.
+    engine::Services::Install<engine::PrefStore>(std::make_shared<engine::MemoryPrefStore>());
+    store.reset();
+    std::ofstream(file, std::ios::binary | std::ios::trunc);
+
+    engine::SqlitePrefStore restored(file);
+    EXPECT_EQ(restored.GetInt("TravelTimes"), 1);
+    EXPECT_EQ(restored.GetInt("Room_17Item_0"), 1);
+    EXPECT_EQ(restored.GetInt("IsStealingAtRoom_0"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "engine/store/BackupWriter.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Connection {
+    sqlite3* handle = nullptr;
+    ~Connection() { sqlite3_close_v2(handle); }
+    std::string Error() const { return handle ? sqlite3_errmsg(handle) : "out of memory"; }
+};
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(const Connection& db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db.handle, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+// Data and the name both on the disk before the rename is relied on.
+bool SyncToDisk(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The store's verdict, "ok" when it is sound.
+std::string QuickCheck(const Connection& db) {
+    Statement check = Prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return db.Error();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return text ? text : "";
+}
+
+std::string Copy(const Connection& db, const fs::path& into) {
+    Statement vacuum = Prepare(db, "VACUUM INTO ?1");
+    if (!vacuum) return db.Error();
+    const std::string name = into.string();
+    sqlite3_bind_text(vacuum.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (sqlite3_step(vacuum.get()) != SQLITE_DONE) return db.Error();
+    if (!SyncToDisk(into, O_RDONLY)) return "the copy could not be synced to disk";
+    return {};
+}
+
+}  // namespace
+
+BackupWriter::BackupWriter(fs::path store, fs::path backup)
+    : store(std::move(store)), backup(std::move(backup)), worker([this] { Work(); }) {}
+
+BackupWriter::~BackupWriter() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    worker.join();
+}
+
+void BackupWriter::Request() {
+    {
+        std::lock_guard lock(mutex);
+        pending = true;
+    }
+    wake.notify_one();
+}
+
+void BackupWriter::Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return pending || stopping; });
+        if (!pending) return;
+        pending = false;
+        lock.unlock();
+        Write(store, backup);
+        lock.lock();
+    }
+}
+
+bool BackupWriter::Write(const fs::path& store, const fs::path& backup) {
+    const std::string kept = "Preference backup \"" + backup.string() + "\" was kept as it was: ";
+    Connection db;
+    if (sqlite3_open_v2(store.c_str(), &db.handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        Log::Warning(kept + "the store \"" + store.string() + "\" could not be read (" + db.Error() + ").");
+        return false;
+    }
+    sqlite3_busy_timeout(db.handle, 1000);
+    if (const std::string verdict = QuickCheck(db); verdict != "ok") {
+        Log::Warning(kept + "the store \"" + store.string() + "\" fails its check (" + verdict + ").");
+        return false;
+    }
+    fs::path fresh = backup;
+    fresh += "-new";
+    std::error_code code;
+    fs::remove(fresh, code);
+    std::string error = Copy(db, fresh);
+    if (error.empty()) {
+        fs::rename(fresh, backup, code);
+        if (!code) {
+            SyncToDisk(backup.parent_path(), O_RDONLY | O_DIRECTORY);
+            return true;
+        }
+        error = code.message();
+    }
+    fs::remove(fresh, code);
+    Log::Warning(kept + "the copy could not be written (" + error + ").");
+    return false;
+}
+
+}  // namespace engine
