@@ -2,6 +2,10 @@
 
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "pets/AnimalEventController.h"
+#include "pets/AnimalEventNode.h"
+#include "pets/AnimalEventUI.h"
+#include "pets/AnimalEvent_RozIza.h"
 #include "pets/CatFeedInteraction.h"
 #include "pets/CatInfoWindow.h"
 #include "pets/CatInteraction.h"
@@ -10,6 +14,11 @@
 #include "pets/CatMenuOptionsUI.h"
 #include "pets/CatPetinteraction.h"
 #include "pets/CatWashInteraction.h"
+#include "pets/GoldenCat.h"
+#include "pets/RozIza.h"
+#include "pets/RozIzaManager.h"
+#include "pets/RozIzaNotification.h"
+#include "pets/RozIzaUI.h"
 #include "rooms/CareAction.h"
 
 void RegisterPetComponents() {
@@ -22,5 +31,19 @@ void RegisterPetComponents() {
     engine::ComponentRegistry::Register<CatPetinteraction>("CatPetinteraction");
     engine::ComponentRegistry::Register<CatWashInteraction>("CatWashInteraction");
     engine::ComponentRegistry::Register<CatFeedInteraction>("CatFeedInteraction");
+    engine::ComponentRegistry::Register<RozIzaManager>("RozIzaManager");
+    engine::ComponentRegistry::Register<RozIza>("RozIza");
+    engine::ComponentRegistry::Register<RozIzaNotification>("RozIzaNotification");
+    engine::ComponentRegistry::Register<RozIzaUI>("RozIzaUI");
+    engine::ComponentRegistry::Register<GoldenCat>("GoldenCat");
+    engine::ComponentRegistry::Register<AnimalEventController>("AnimalEventController");
+    engine::ComponentRegistry::Register<AnimalEventUI>("AnimalEventUI");
+    engine::ComponentRegistry::Register<AnimalEventNode>("AnimalEventNode");
+    engine::ComponentRegistry::Register<AnimalEvent_RozIza>("AnimalEvent_RozIza");
+    engine::AnimationHooks::Register<RozIzaUI>("GetNormalChest", &RozIzaUI::GetNormalChest);
+    engine::AnimationHooks::Register<RozIzaUI>("GetPremiumChest", &RozIzaUI::GetPremiumChest);
+    engine::AnimationHooks::Register<RozIzaUI>("OpenGamaStore", &RozIzaUI::OpenGamaStore);
+    engine::AnimationHooks::Register<RozIzaManager>("FocusRozIza", &RozIzaManager::FocusRozIza);
+    engine::AnimationHooks::Register<RozIzaNotification>("OpenGemStore", &RozIzaNotification::OpenGemStore);
     CareAction::running = [] { return CatInteractionUI::OnInteraction; };
 }

@@ -60,7 +60,7 @@ TEST_F(GameScene, LoadsWithEveryReferenceInPlace) {
     }
     ASSERT_TRUE(PopUpManager::instance);
     ASSERT_TRUE(CanvasManager::instance);
-    EXPECT_EQ(PopUpManager::instance->popUps.size(), 8u);
+    EXPECT_EQ(PopUpManager::instance->popUps.size(), 9u);
     EXPECT_TRUE(CanvasManager::instance->Transition);
     EXPECT_TRUE(CanvasManager::instance->confirmation);
 }

@@ -11,6 +11,7 @@
 #include "tools/art/ItemArt.h"
 #include "tools/art/Painters.h"
 #include "tools/art/PetArt.h"
+#include "tools/art/RewardArt.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ std::vector<Picture> Catalogue() {
     }
     add("Sprites/pet-house", [] { return art::PetHouse(); });
     add("Sprites/pet-portal", [] { return art::Portal(); });
+    add("Sprites/gem-dog", [] { return art::GemDog(); });
+    add("Sprites/gem-dog-bubble", [] { return art::GemDogBubble(); });
+    add("Sprites/golden-pet", [] { return art::GoldenPet(); });
+    add("UI/Chests/chest-normal", [] { return art::Chest(false); });
+    add("UI/Chests/chest-premium", [] { return art::Chest(true); });
+    add("UI/Chests/stamp", [] { return art::TakenStamp(); });
     add("UI/Splash/logo", [] { return art::Emblem(); });
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });

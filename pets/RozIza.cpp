@@ -1,0 +1,29 @@
+#include "pets/RozIza.h"
+
+#include "core/popups/PopUpManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/PrefStore.h"
+#include "pets/RozIzaManager.h"
+#include "pets/RozIzaUI.h"
+#include "rooms/CareAction.h"
+#include "rooms/Doggo.h"
+
+void RozIza::Fields(engine::FieldBinder& f) {
+    f("RozIzaStore", RozIzaStore);
+    f("RozIzaNotification", RozIzaNotification);
+}
+
+void RozIza::OnPointerClick(engine::PointerEventData&) {
+    if (CareAction::Running()) return;
+    OnTap();
+}
+
+void RozIza::OnTap() {
+    if (PopUpManager* popUps = PopUpManager::instance.Get(); popUps && RozIzaStore) {
+        popUps->CloseAllAndOpen(&RozIzaStore->object());
+    }
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(Doggo::RandomBark(), 1);
+    engine::Prefs().DeleteKey(RozIzaManager::NotifiedKey);
+    engine::SetShown(RozIzaNotification, false);
+}

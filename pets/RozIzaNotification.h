@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+
+// The bubble over the gem dog that calls the player to the day's reward; the reward window opens
+// on its own once no returned pet waits with its loot.
+class RozIzaNotification : public engine::Component, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData& data) override;
+    void OnTap();
+    // Closes every pop-up, opens the reward window at once and hides the bubble.
+    void OpenGemStore();
+};
