@@ -45,7 +45,7 @@ AnimalEvent* AnimalEventController::GetAnimalEvent(eAnimalEvents Type) {
         loadedTemplate.reset();
         SpawnedEvent.Reset();
     }
-    const std::string path = TemplateFolder + std::string(AnimalEventName(Type));
+    const std::string path = TemplateFolder + AnimalEventName(Type);
     auto source = engine::Resources::Load<engine::ObjectTemplate>(path);
     engine::SceneObject* root = source ? engine::Instantiate(source) : nullptr;
     AnimalEvent* visitor = root ? root->GetComponent<AnimalEvent>() : nullptr;

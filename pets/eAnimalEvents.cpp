@@ -5,9 +5,9 @@ std::span<const engine::EnumName> EnumNames(eAnimalEvents) {
     return names;
 }
 
-std::string_view AnimalEventName(eAnimalEvents type) {
+std::string AnimalEventName(eAnimalEvents type) {
     for (const engine::EnumName& name : EnumNames(type)) {
-        if (name.value == static_cast<int>(type)) return name.name;
+        if (name.value == static_cast<int>(type)) return std::string(name.name);
     }
-    return "RozIza";
+    return std::to_string(static_cast<int>(type));
 }

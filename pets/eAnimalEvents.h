@@ -1,7 +1,7 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "engine/assets/FieldBinder.h"
 
@@ -9,5 +9,5 @@
 enum class eAnimalEvents { RozIza = 0 };
 
 std::span<const engine::EnumName> EnumNames(eAnimalEvents);
-// The member's name, as its template's path ends.
-std::string_view AnimalEventName(eAnimalEvents type);
+// The member's name, as its template's path ends; a value outside the enum gives its number.
+std::string AnimalEventName(eAnimalEvents type);
