@@ -1,7 +1,6 @@
 # Every library comes from Debian 12's packages (tools/setup.sh installs them).
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 2.26 REQUIRED CONFIG)
-find_package(SDL2_mixer 2.6 REQUIRED CONFIG)
 find_package(SDL2_ttf 2.20 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(box2d 2.4 REQUIRED CONFIG)

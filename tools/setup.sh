@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   git ca-certificates build-essential g++ cmake ninja-build pkg-config python3
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
   fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf

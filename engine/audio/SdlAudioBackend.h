@@ -1,23 +1,29 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/SdlMixerDevice.h"
 
 namespace engine {
 
-// The sound device: SDL_mixer plays our mixer through its music hook on the audio thread.
+// The sound device: SDL's audio thread pulls our mixer's output, in the mixer's format (48 kHz
+// float stereo; SDL converts for the device).
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Nothing when there is no sound device.
+    // Nothing when there is no sound device; `error` tells why.
     static std::unique_ptr<SdlAudioBackend> Open(AudioMixer& mixer, std::string& error);
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     std::string name() const override { return "sdl"; }
 
 private:
-    explicit SdlAudioBackend(std::unique_ptr<SdlMixerDevice> device) : device(std::move(device)) {}
-    std::unique_ptr<SdlMixerDevice> device;
+    explicit SdlAudioBackend(SDL_AudioDeviceID device) : device(device) {}
+    SDL_AudioDeviceID device;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <SDL.h>
+#include <stdlib.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -139,6 +142,32 @@ TEST(AudioDevice, AMachineWithoutASoundDeviceFallsBackToTheRecordingBackEnd) {
     auto audio = AudioSystem::OpenDevice();
     EXPECT_NE(audio->recording(), nullptr);
     EXPECT_TRUE(log.ContainsPart("Audio: no sound device"));
+}
+
+// SDL's disk driver stands for a sound card: what the device would play lands in a file.
+TEST(SoundDevice, PlaysTheMixersOutputInTheMixersFormat) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "sound-device.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    {
+        auto device = AudioSystem::OpenDevice();
+        ASSERT_EQ(device->recording(), nullptr) << "no device opened";
+        engine::AudioCommand play;
+        play.source = 1;
+        play.voice = device->NextVoice();
+        play.clip = Constant("Tone", AudioClip::kRate, 0.5f);
+        device->Send(play);
+        SDL_Delay(200);
+    }
+    for (const char* set : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(set);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> heard(4096);
+    in.read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    EXPECT_FLOAT_EQ(heard[0], 0.5f);
+    EXPECT_FLOAT_EQ(heard[4095], 0.5f);
 }
 
 }  // namespace
