@@ -63,5 +63,7 @@ void CareTool::PlaySound(eSoundClips clip) {
 }
 
 void CareTool::AddHappyness(int least, int most) {
-    if (DogHappyness* happyness = DogHappyness::instance.Get()) happyness->AddHappyness(engine::Random::Range(least, most + 1));
+    if (DogHappyness* happyness = DogHappyness::instance.Get()) {
+        happyness->AddHappyness(engine::Random::Range(least, most + 1));
+    }
 }

@@ -45,7 +45,8 @@ void CatMenuOptionsUI::Fields(engine::FieldBinder& f) {
 
 void CatMenuOptionsUI::SetGroupActive(eCatMenus ID, bool IsActive) {
     if (NameLabel) {
-        ExtensionMethods::UpdateText(*NameLabel, LanguageWizard::GetDogName(ActiveDog(), RoomController::CurrentRoomID()));
+        const int room = RoomController::CurrentRoomID();
+        ExtensionMethods::UpdateText(*NameLabel, LanguageWizard::GetDogName(ActiveDog(), room));
     }
     ShowEntry(CanvasComponents, static_cast<int>(ID), IsActive, "group");
     if (ID == eCatMenus::Portal) CheckPortalPrice();
