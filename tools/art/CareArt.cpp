@@ -7,7 +7,7 @@ namespace {
 constexpr Rgba kInk{40, 30, 50, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kSkin{250, 215, 185, 255};
-constexpr Rgba kGlove{110, 190, 240, 255};
+constexpr Rgba kGlove{250, 205, 60, 255};  // a yellow rubber glove, clear on any pet
 constexpr Rgba kFish{255, 150, 60, 255};
 constexpr Rgba kBone{240, 235, 220, 255};
 

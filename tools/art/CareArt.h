@@ -8,7 +8,7 @@ namespace art {
 
 // The care menu's round buttons: "feed", "pet", "wash", "profile", "send".
 Raster CareButton(const std::string& kind);
-// The hand that strokes the pet; a washing hand wears a glove with bubbles.
+// The hand that strokes the pet; a washing hand wears a yellow rubber glove with bubbles.
 Raster CareHand(bool washing);
 // The pet's food with `bitesLeft` of its three bites left; none left shows the bones.
 Raster Food(int bitesLeft);
