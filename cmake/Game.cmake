@@ -5,7 +5,8 @@
 #   mirth_shell        shell/: the main canvas, the main menu, the start-up; composes everything
 # Where a lower layer must reach an upper one, it raises an event or asks through an interface that
 # the upper layer fills. Every build checks that no include runs upward or sideways
-# (tools/include_graph.py --check, reading the rules written below from these link lists).
+# (tools/include_graph.py --check, reading the rules written below from these link lists), and
+# that no include cycle appears beyond those tools/known_include_cycles.txt still lists.
 # A new source file in a layer's folders is picked up.
 
 set(MIRTH_GAME_LAYER_RULES ${CMAKE_BINARY_DIR}/game_layers.txt)
@@ -45,9 +46,11 @@ set(layers_checked ${CMAKE_BINARY_DIR}/game_layers.checked)
 add_custom_command(
   OUTPUT ${layers_checked}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/include_graph.py --check ${MIRTH_GAME_LAYER_RULES}
+          --known ${PROJECT_SOURCE_DIR}/tools/known_include_cycles.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${layers_checked}
   DEPENDS ${game_files} ${MIRTH_GAME_LAYER_RULES} ${PROJECT_SOURCE_DIR}/tools/include_graph.py
-  COMMENT "Checking that no game include runs upward"
+          ${PROJECT_SOURCE_DIR}/tools/known_include_cycles.txt
+  COMMENT "Checking that no game include runs upward and no new include cycle appears"
   VERBATIM)
 add_custom_target(mirth_game_layers DEPENDS ${layers_checked})
 get_property(game_layers GLOBAL PROPERTY MIRTH_GAME_LAYERS)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the include edges between the game's folders and counts include cycles among its files.
 
-Usage: python3 tools/include_graph.py [--files] [--check RULES]
+Usage: python3 tools/include_graph.py [--files] [--check RULES] [--known CYCLES]
 
 A header and its source count as one unit (Foo.h + Foo.cpp), since either may include the other's
 neighbours. An edge "a -> b  n" says that n includes in folder a name a file in folder b. A cycle is
@@ -11,7 +11,9 @@ than one unit); --files lists the units of each. Exits 1 when there is a cycle.
 --check RULES reads the game's layers as the build writes them (build/<preset>/game_layers.txt, one
 line per library: name, its folders, the libraries it links, tab-separated), prints the include
 edges between libraries, and fails (exit 1) on every include that names a library the includer's
-library does not link; cycles are then printed, not failed on. The build runs it this way.
+library does not link. The build runs it this way, with --known CYCLES: a file of the cycles still
+to be broken, one a line (its units, space-separated). A cycle that is not wholly inside one of them
+fails; a known cycle that shrank or went is reported, so the file is brought down with it.
 """
 import os
 import re
@@ -92,6 +94,11 @@ def read_layers(rules_path):
     return folders, reachable
 
 
+def read_known(path):
+    with open(path, encoding="utf-8") as known:
+        return [set(line.split()) for line in known if line.strip() and not line.startswith("#")]
+
+
 def main():
     layers = None
     if "--check" in sys.argv:
@@ -128,9 +135,17 @@ def main():
     if "--files" in sys.argv:
         for cycle in cycles:
             print("  " + " ".join(cycle))
+    known = read_known(sys.argv[sys.argv.index("--known") + 1]) if "--known" in sys.argv else None
+    new = [c for c in cycles if known is None or not any(set(c) <= k for k in known)]
+    for group in known or []:
+        if not any(set(c) == group for c in cycles):
+            print("note: the known cycle of " + " ".join(sorted(group)) + " is smaller or gone; shrink the list")
     for line in wrong:
         print("error: " + line, file=sys.stderr)
-    return 1 if wrong or (cycles and not layers) else 0
+    if known is not None:
+        for cycle in new:
+            print("error: a new include cycle: " + " ".join(cycle), file=sys.stderr)
+    return 1 if wrong or (new and (known is not None or not layers)) else 0
 
 
 if __name__ == "__main__":
