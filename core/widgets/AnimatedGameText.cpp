@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LineBreakRules.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 #include "engine/util/Utf8.h"
@@ -96,8 +97,9 @@ engine::Sequence AnimatedGameText::Type() {
          text = engine::DecodeUtf8(TextToDraw())) {
         label->maxVisibleCharacters = static_cast<int>(index);
         const std::size_t shown = index++;
-        // A blank appears together with the character after it.
-        if (text[shown] == U' ' && shown >= 1 && shown < engine::DecodeUtf8(label->text()).size()) continue;
+        // A blank, or a zero-width place to wrap, appears together with the character after it.
+        const bool blank = text[shown] == U' ' || text[shown] == engine::LineBreakRules::kZeroWidthSpace;
+        if (blank && shown >= 1 && shown < engine::DecodeUtf8(label->text()).size()) continue;
         co_await engine::Wait(DelayTime);
     }
     TextFinished();

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/FieldBinder.h"
@@ -21,15 +22,42 @@ void Label::SetText(std::string text) {
     layoutValid = false;
 }
 
+TextLayout Label::LayOutAt(int size, float wrapWidth) const {
+    return LayOutText(ParseRichText(content, richText), font.get(), size, wrapWidth);
+}
+
+int Label::SizeToFit(int largest, float width, float height, float wrapWidth) const {
+    const auto fits = [&](int size) {
+        const TextLayout layout = LayOutAt(size, wrapWidth);
+        return layout.width <= width + 0.5f && (!wordWrap || layout.height() <= height + 0.5f);
+    };
+    int low = std::clamp(static_cast<int>(std::lround(fontSizeMin)), 1, largest);
+    if (fits(largest)) return largest;
+    // The smallest size is kept even when the text does not fit at it.
+    int high = largest - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
 const TextLayout& Label::LayoutFor(float width) {
     if (!font) font = FontLibrary::Default();
-    const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const int asked = std::max(1, static_cast<int>(std::lround(fontSize)));
     const float wrapWidth = wordWrap ? std::max(width, 0.0f) : 0.0f;
-    if (layoutValid && layoutFont == font.get() && layoutSize == size && layoutWidth == wrapWidth &&
-        layoutWrap == wordWrap && layoutRich == richText) {
+    const float height = enableAutoSizing ? rect().height : -1.0f;
+    if (layoutValid && layoutFont == font.get() && layoutAskedSize == asked && layoutWidth == wrapWidth &&
+        layoutHeight == height && layoutWrap == wordWrap && layoutRich == richText &&
+        layoutAutoSized == enableAutoSizing) {
         return cached;
     }
-    cached = LayOutText(ParseRichText(content, richText), font.get(), size, wrapWidth);
+    const int size = enableAutoSizing ? SizeToFit(asked, std::max(width, 0.0f), height, wrapWidth) : asked;
+    cached = LayOutAt(size, wrapWidth);
     if (cached.missingGlyphs > 0) {
         Log::Warning("Label " + object().name() + ": " + std::to_string(cached.missingGlyphs) +
                      " glyphs no font has, drawn as boxes");
@@ -37,9 +65,12 @@ const TextLayout& Label::LayoutFor(float width) {
     layoutValid = true;
     layoutFont = font.get();
     layoutSize = size;
+    layoutAskedSize = asked;
     layoutWidth = wrapWidth;
+    layoutHeight = height;
     layoutWrap = wordWrap;
     layoutRich = richText;
+    layoutAutoSized = enableAutoSizing;
     return cached;
 }
 
@@ -147,6 +178,8 @@ void Label::Fields(FieldBinder& fields) {
     fields("wordWrap", wordWrap);
     fields("richText", richText);
     fields("maxVisibleCharacters", maxVisibleCharacters);
+    fields("enableAutoSizing", enableAutoSizing);
+    fields("fontSizeMin", fontSizeMin);
     fields("spriteAsset", spriteAsset);
     layoutValid = false;
 }

@@ -27,7 +27,7 @@ inline std::span<const EnumName> EnumNames(TextVerticalAlign) {
 }
 
 // Text in the element's rectangle. Rich-text tags (<color>, <sprite=N>) are read unless
-// richText is off (names a player typed). Lines wrap at blanks to the rectangle's width. The
+// richText is off (names a player typed). Lines wrap to the rectangle's width (LayOutText). The
 // visible-character limit counts glyphs, not tags (a sprite is one). The layout and the rendered
 // runs are cached until the text, font, size or width changes.
 class Label : public Graphic {
@@ -42,6 +42,10 @@ public:
     bool wordWrap = true;
     bool richText = true;
     int maxVisibleCharacters = INT_MAX;
+    // Shrinks the text, a pixel size at a time down to fontSizeMin, until it fits the rectangle:
+    // no line wider and, wrapped, no taller than it.
+    bool enableAutoSizing = false;
+    float fontSizeMin = 10;
     // The pictures <sprite=N> shows.
     std::vector<std::shared_ptr<Sprite>> spriteAsset;
 
@@ -63,14 +67,20 @@ private:
     void DrawPiece(const DrawContext& context, const Affine2& world, const TextPiece& piece, std::string_view text,
                    float x, float baseline, Color color) const;
 
+    TextLayout LayOutAt(int size, float wrapWidth) const;
+    // The largest size from `largest` down to the minimum at which the text fits the box.
+    int SizeToFit(int largest, float width, float height, float wrapWidth) const;
+
     std::string content;
     TextLayout cached;
     bool layoutValid = false;
     // What the cached layout was made from.
     Font* layoutFont = nullptr;
-    int layoutSize = 0;
+    int layoutSize = 0;       // the size drawn at
+    int layoutAskedSize = 0;  // fontSize, rounded
     float layoutWidth = -1;
-    bool layoutWrap = true, layoutRich = true;
+    float layoutHeight = -1;  // only shrinking text depends on it
+    bool layoutWrap = true, layoutRich = true, layoutAutoSized = false;
 };
 
 }  // namespace engine

@@ -40,9 +40,10 @@ struct TextLayout {
 };
 
 // Lays runs out in lines no wider than maxWidth (0: one line per paragraph). Lines break at blanks
-// only (the game supplies them for Chinese, Japanese, Korean and Thai); a word wider than the line
-// stands alone. Each word is split by face: the font's own glyphs first, then its fallbacks; marks
-// stay with the glyph before them.
+// and zero-width spaces; a word wider than the whole line also wraps between its Chinese or
+// Japanese characters, as LineBreakRules allow, and a word with no such place stands alone. Each
+// word is split by face: the font's own glyphs first, then its fallbacks; marks stay with the glyph
+// before them. A zero-width space is counted as a glyph but takes no room and draws nothing.
 TextLayout LayOutText(const std::vector<TextRun>& runs, Font* font, int size, float maxWidth);
 
 }  // namespace engine

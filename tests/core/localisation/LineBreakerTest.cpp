@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,32 +22,38 @@ std::string Syllables(int n) {
     return word;
 }
 
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// Lengths of the runs between blanks and zero-width spaces, in UTF-16 units.
 std::vector<std::size_t> RunLengths(const std::string& text) {
-    std::vector<std::size_t> lengths;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t blank = text.find(' ', start);
-        lengths.push_back(engine::Utf8ToUtf16(text.substr(start, blank - start)).size());
-        if (blank == std::string::npos) return lengths;
-        start = blank + 1;
+    std::vector<std::size_t> lengths{0};
+    for (const char16_t unit : engine::Utf8ToUtf16(text)) {
+        if (unit == u' ' || unit == kZeroWidthSpace) {
+            lengths.push_back(0);
+        } else {
+            ++lengths.back();
+        }
     }
+    return lengths;
 }
 
-TEST(LineBreaker, CutsARunLongerThanSixteenIntoEqualPartsWithTheRemainderLast) {
+TEST(LineBreaker, CutsARunLongerThanSixteenIntoEqualPartsWithTheRemainderLastByZeroWidthSpaces) {
     struct Case {
         int length;
         std::vector<std::size_t> parts;
     };
     const Case cases[] = {{16, {16}}, {17, {8, 9}}, {32, {10, 10, 12}}, {33, {11, 11, 11}}, {40, {13, 13, 14}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLengths(LineBreaker::BreakLines(Syllables(c.length))), c.parts) << c.length;
+        const std::string broken = LineBreaker::BreakLines(Syllables(c.length));
+        EXPECT_EQ(RunLengths(broken), c.parts) << c.length;
+        EXPECT_EQ(broken.find(' '), std::string::npos) << "a cut shows no blank: " << broken;
     }
 }
 
 TEST(LineBreaker, LeavesShortWordsAndRunsOfBlanksAsTheyAre) {
     const std::string words = "머스후프는 긴 여행 뒤에  이 러그에서 낮잠 자는 걸 좋아해요.";
     EXPECT_EQ(LineBreaker::BreakLines(words), words);
-    EXPECT_EQ(LineBreaker::BreakLines(" " + Syllables(17) + "  x"), " 가가가가가가가가 가가가가가가가가가  x");
+    EXPECT_EQ(LineBreaker::BreakLines(" " + Syllables(17) + "  x"), " 가가가가가가가가\u200B가가가가가가가가가  x");
     EXPECT_EQ(LineBreaker::BreakLines(""), "");
 }
 
@@ -66,21 +73,21 @@ TEST(LineBreaker, NeverCutsAThaiLetterFromItsMarks) {
     EXPECT_NE(broken, marked);
     const std::u16string units = engine::Utf8ToUtf16(broken);
     for (std::size_t i = 0; i + 1 < units.size(); ++i) {
-        if (units[i] != u' ') continue;
+        if (units[i] != kZeroWidthSpace) continue;
         const char16_t next = units[i + 1];
         EXPECT_FALSE(next == 0x0E31 || (next >= 0x0E34 && next <= 0x0E3A) || (next >= 0x0E47 && next <= 0x0E4E))
-            << "a blank before the mark at " << i + 1 << " of " << broken;
+            << "a cut before the mark at " << i + 1 << " of " << broken;
     }
-    std::string joined = broken;
-    std::erase(joined, ' ');
-    EXPECT_EQ(joined, marked);
+    std::u16string joined = units;
+    std::erase(joined, kZeroWidthSpace);
+    EXPECT_EQ(engine::Utf16ToUtf8(joined), marked);
 }
 
 TEST_F(Localisation, OnlyChineseKoreanAndThaiTextsGetBreakOpportunities) {
     const std::string longWord = Syllables(17);
     for (const DeviceLanguage language : {ChineseSimplified, Chinese, ChineseTraditional, Korean, Thai}) {
         LanguageWizard::SetLanguage(language);
-        EXPECT_EQ(LanguageWizard::BreakLines(longWord), "가가가가가가가가 가가가가가가가가가") << DeviceLanguageName(language);
+        EXPECT_EQ(LanguageWizard::BreakLines(longWord), "가가가가가가가가\u200B가가가가가가가가가") << DeviceLanguageName(language);
     }
     for (const DeviceLanguage language : {English, French, Japanese, Faroese, Catalan}) {
         LanguageWizard::SetLanguage(language);
@@ -97,6 +104,8 @@ TEST_F(Localisation, InterfaceTextsComeBrokenInKorean) {
     const std::string shown = LanguageWizard::GetGameText(Game::rowIds::Notifications_3);
     EXPECT_NE(shown, thai);  // one run of 36 units
     for (const std::size_t run : RunLengths(shown)) EXPECT_LE(run, 16u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ' '), std::count(thai.begin(), thai.end(), ' '))
+        << "the cuts show no blanks";
 }
 
 }  // namespace

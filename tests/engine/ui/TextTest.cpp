@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineBreakRules.h"
 #include "engine/ui/RichText.h"
 #include "engine/util/Log.h"
 #include "engine/util/Utf8.h"
@@ -119,7 +122,7 @@ TEST_F(Text, GlyphsAFontLacksAreDrawnWithTheFallbackFace) {
     EXPECT_NE(layout.lines[0].pieces[2].font, latin.get());
 }
 
-TEST_F(Text, LinesWrapAtBlanksOnlyAndThePreferredHeightCountsThem) {
+TEST_F(Text, LinesWrapAtBlanksAndThePreferredHeightCountsThem) {
     auto* label = MakeLabel("EN", "one two three", {270, 480}, {10, 100});
     const float line = label->layout().lineHeight;
     ASSERT_GT(line, 0);
@@ -130,8 +133,90 @@ TEST_F(Text, LinesWrapAtBlanksOnlyAndThePreferredHeightCountsThem) {
     EXPECT_EQ(label->GetPreferredHeight(1), 3 * line);  // a word wider than the line stands alone
     label->SetText("첫째줄\n둘째");
     EXPECT_EQ(label->GetPreferredHeight(10000), 2 * line);
-    label->SetText("一二三四五六七八九十");  // no blanks: never broken
-    EXPECT_EQ(label->GetPreferredHeight(20), line);
+}
+
+// The text of each line of a layout, blanks included.
+std::vector<std::string> LineTexts(const engine::TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const engine::TextLine& line : layout.lines) {
+        std::string text;
+        for (const engine::TextPiece& piece : line.pieces) text += piece.text;
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST_F(Text, ChineseAndJapaneseWrapBetweenCharactersButNeverBeforeAClosingOrAfterAnOpeningMark) {
+    auto font = engine::FontLibrary::ForLanguage("JPN");
+    ASSERT_TRUE(font);
+    const float ideograph = static_cast<float>(font->Measure("一", 32));
+    struct Case {
+        const char* text;
+        int ideographsWide;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"一二三四五六七", 3, {"一二三", "四五六", "七"}},
+        {"一二三。四五", 3, {"一二", "三。四", "五"}},  // 。 may not start a line
+        {"はい いいえ", 3, {"はい", "いいえ"}},         // a blank wins over a place between characters
+        {"Doggoのおうち", 2, {"Doggo", "のお", "うち"}},  // a Latin word stays whole
+    };
+    for (const Case& c : cases) {
+        const float width = ideograph * static_cast<float>(c.ideographsWide) + 1;
+        const auto layout = engine::LayOutText(engine::ParseRichText(c.text, true), font.get(), 32, width);
+        EXPECT_EQ(LineTexts(layout), c.lines) << c.text;
+        EXPECT_EQ(layout.glyphCount, static_cast<int>(engine::DecodeUtf8(c.text).size())) << c.text;
+    }
+    // At every width, no line starts with a closing mark nor ends with an opening one.
+    const std::string marks = "雲が「やきもち」を焼く（ほど）、ふかふか！のクッション。";
+    for (int wide = 3; wide <= 8; ++wide) {  // "ど）、" is the widest piece that cannot be cut
+        const float width = ideograph * static_cast<float>(wide) + 1;
+        const auto layout = engine::LayOutText(engine::ParseRichText(marks, true), font.get(), 32, width);
+        EXPECT_GT(layout.lines.size(), 1u) << wide;
+        for (const std::string& line : LineTexts(layout)) {
+            const std::u32string codes = engine::DecodeUtf8(line);
+            ASSERT_FALSE(codes.empty()) << wide;
+            EXPECT_FALSE(engine::LineBreakRules::MayNotStartLine(codes.front())) << wide << ": " << line;
+            EXPECT_FALSE(engine::LineBreakRules::MayNotEndLine(codes.back())) << wide << ": " << line;
+        }
+        for (const engine::TextLine& line : layout.lines) EXPECT_LE(line.width, width) << wide;
+    }
+    // Unwrapped, a line stays one run of its face.
+    const auto whole = engine::LayOutText(engine::ParseRichText("一二三四五六七", true), font.get(), 32, 0);
+    ASSERT_EQ(whole.lines.size(), 1u);
+    EXPECT_EQ(whole.lines[0].pieces.size(), 1u);
+}
+
+TEST_F(Text, AZeroWidthSpaceIsAPlaceToWrapThatShowsNothing) {
+    auto thai = engine::FontLibrary::ForLanguage("THAI");
+    ASSERT_TRUE(thai);
+    const std::string text = "สวัสดี\u200Bครับผม";
+    const float first = static_cast<float>(thai->Measure("สวัสดี", 32));
+    const float whole = static_cast<float>(thai->Measure("สวัสดีครับผม", 32));
+    const auto oneLine = engine::LayOutText(engine::ParseRichText(text, true), thai.get(), 32, 0);
+    ASSERT_EQ(oneLine.lines.size(), 1u);
+    EXPECT_NEAR(oneLine.width, whole, 2);
+    EXPECT_EQ(LineTexts(oneLine), std::vector<std::string>{"สวัสดีครับผม"});
+    EXPECT_EQ(oneLine.glyphCount, 13);  // counted as the text counts it
+    const auto wrapped = engine::LayOutText(engine::ParseRichText(text, true), thai.get(), 32, first + 2);
+    EXPECT_EQ(LineTexts(wrapped), (std::vector<std::string>{"สวัสดี", "ครับผม"}));
+    EXPECT_EQ(wrapped.missingGlyphs, 0);
+}
+
+TEST_F(Text, AShrinkingLabelFitsItsRectangleAndKeepsItsSizeWhenItFits) {
+    auto* counter = MakeLabel("EN", "2,147,483,647", {270, 480}, {120, 40}, 36);
+    counter->wordWrap = false;
+    counter->enableAutoSizing = true;
+    EXPECT_LE(counter->layout().width, 120.5f);
+    EXPECT_LT(counter->layout().lineHeight, counter->font->LineHeight(36));
+    counter->SetText("19");
+    EXPECT_EQ(counter->layout().lineHeight, counter->font->LineHeight(36));
+    // Wrapped, it shrinks until its lines fit the height.
+    auto* card = MakeLabel("JPN", "どんな家にもドアは必要。魔法の家でもね。雲がやきもちを焼くほどふかふか。", {270, 300},
+                           {200, 60}, 24);
+    card->enableAutoSizing = true;
+    EXPECT_LE(card->layout().height(), 60.5f);
+    EXPECT_LE(card->layout().width, 200.5f);
 }
 
 TEST_F(Text, TheVisibleCharacterLimitCountsGlyphsNotTags) {
