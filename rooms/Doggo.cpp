@@ -34,6 +34,7 @@
 #include "rooms/DressUnicorn.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LootCard.h"
 #include "rooms/PetMenu.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
@@ -117,6 +118,7 @@ void Doggo::Fields(engine::FieldBinder& f) {
     f("itemTextGO", itemTextGO);
     f("itemShareBtn", itemShareBtn);
     f("repeatedItemShareBtn", repeatedItemShareBtn);
+    f("lootCard", lootCard);
     f("coinPosition", coinPosition);
     f("dogAnimator", dogAnimator);
     f("dogTransitions", dogTransitions);
@@ -348,6 +350,7 @@ void Doggo::ShowLoot(int room) {
                                          kItemTextMaterial);
         }
     }
+    if (lootCard) lootCard->Fit();
     engine::SetShown(coinPosition, true);
 }
 

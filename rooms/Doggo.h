@@ -13,6 +13,7 @@
 #include "rooms/eCatInteraction.h"
 
 class DressUnicorn;
+class LootCard;
 class PetMenu;
 class RoomObject;
 
@@ -130,6 +131,8 @@ public:
     engine::Ref<engine::SceneObject> itemTextGO;
     engine::Ref<engine::SceneObject> itemShareBtn;
     engine::Ref<engine::SceneObject> repeatedItemShareBtn;
+    // Fits the loot display around the find's text.
+    engine::Ref<LootCard> lootCard;
     // Where reward coins fly from; shown with the loot.
     engine::Ref<engine::SceneObject> coinPosition;
     engine::Ref<engine::Animator> dogAnimator;

@@ -13,6 +13,7 @@
 #include "rooms/DoggoTimmer.h"
 #include "rooms/DressUnicorn.h"
 #include "rooms/ItemNode.h"
+#include "rooms/LootCard.h"
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
 #include "rooms/SpecialRoomItem.h"
@@ -30,6 +31,7 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<DogHappyness>("DogHappyness");
     engine::ComponentRegistry::Register<DoggoTimmer>("DoggoTimmer");
     engine::ComponentRegistry::Register<DressUnicorn>("DressUnicorn");
+    engine::ComponentRegistry::Register<LootCard>("LootCard");
     engine::ComponentRegistry::Register<BFDManager>("BFDManager");
     engine::ComponentRegistry::Register<BFDKitty>("BFDKitty");
     engine::ComponentRegistry::Register<BFD_Audio>("BFD_Audio");

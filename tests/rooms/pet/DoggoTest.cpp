@@ -3,6 +3,8 @@
 #include "PetFixture.h"
 #include "core/popups/GenericConfirmation.h"
 #include "core/save/DateEvents.h"
+#include "core/localisation/DeviceLanguage.h"
+#include "core/localisation/LanguageWizard.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedGameText.h"
 #include "engine/anim/Animator.h"
@@ -10,6 +12,8 @@
 #include "engine/store/TrustedClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "rooms/BFDManager.h"
 #include "rooms/CatManager.h"
@@ -214,6 +218,44 @@ TEST_F(ActivePet, TheLootDisplayOffersTheNewItemShareOncePerItem) {
     pet()->CatIsBack(0);
     EXPECT_FALSE(pet()->itemShareBtn->activeSelf());
     EXPECT_TRUE(pet()->repeatedItemShareBtn->activeSelf());
+}
+
+// Corners 0 and 2 are the lower left and the upper right.
+struct Box {
+    float left, bottom, right, top;
+};
+Box WorldBox(const engine::SceneObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST_F(ActivePet, EveryFindsTextStaysOnItsCardWithTheShareButtonUnderItInEveryLanguage) {
+    FinishTutorials();
+    SetTrips(3);
+    LoadRoom(0);
+    engine::Label& text = *pet()->descriptionLabel;
+    engine::SceneObject& card = *pet()->itemRenderer->object().parent();
+    using enum DeviceLanguage;
+    for (const DeviceLanguage language : {Japanese, ChineseSimplified, Thai, Korean, Russian, English}) {
+        LanguageWizard::SetLanguage(language);
+        for (int item = 0; item < ItemManager::RoomItemLimit[0]; ++item) {
+            PetBackWith(item);
+            pet()->CatIsBack(0);
+            const std::string where = std::string(DeviceLanguageName(language)) + " item " + std::to_string(item);
+            ASSERT_TRUE(LootShown()) << where;
+            EXPECT_LE(text.layout().width, 200.5f) << where;  // the card is 220 wide, its text 200
+            EXPECT_EQ(text.layout().height(), text.rectTransform()->rect().height) << where;
+            const Box cardBox = WorldBox(card), textBox = WorldBox(text.object());
+            EXPECT_GE(textBox.left, cardBox.left) << where;
+            EXPECT_LE(textBox.right, cardBox.right) << where;
+            EXPECT_LE(textBox.top, cardBox.top) << where;
+            for (engine::SceneObject* share : {pet()->itemShareBtn.Get(), pet()->repeatedItemShareBtn.Get()}) {
+                const Box button = WorldBox(*share);
+                EXPECT_LE(button.top, textBox.bottom) << where << ": the button covers the text";
+                EXPECT_GE(button.bottom, cardBox.bottom) << where << ": the button hangs off the card";
+            }
+        }
+    }
 }
 
 TEST_F(ActivePet, AGoldTripsOwnedItemShowsTheRepeatedShare) {
