@@ -1,5 +1,7 @@
 #include "core/popups/GenericConfirmation.h"
 
+#include <utility>
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -26,6 +28,15 @@ void GenericConfirmation::Confirm() {
 }
 
 void GenericConfirmation::Negate() {
+    // The callback may open a window, which declines the question it is answering.
+    const bool outer = !std::exchange(declining, true);
     if (auto call = NegateCall) call();
     if (confirmation) confirmation->SetActive(false);
+    if (outer) declining = false;
+}
+
+bool GenericConfirmation::IsOpen() const { return confirmation && confirmation->activeSelf(); }
+
+void GenericConfirmation::Decline() {
+    if (IsOpen() && !declining) Negate();
 }

@@ -13,6 +13,7 @@ class SceneObject;
 
 // The shared yes/no dialog. A yes hides the dialog before its callback runs, so a callback that
 // asks again leaves the new question open; a no runs its callback first and then hides the dialog.
+// A question is answered No when its window goes or another window comes over it (PopUpManager).
 class GenericConfirmation : public engine::Component {
 public:
     // The last one created.
@@ -30,4 +31,10 @@ public:
     void Ask(std::string question, std::function<void()> confirmCallback, std::function<void()> negateCallback);
     void Confirm();
     void Negate();
+    bool IsOpen() const;
+    // Answers an open question No; nothing when none is open or its No is being answered.
+    void Decline();
+
+private:
+    bool declining = false;
 };

@@ -85,6 +85,8 @@ void PopUpManager::OpenPopUp(engine::SceneObject* go) {
         engine::Log::Warning("PopUpManager.OpenPopUp: no pop-up to open");
         return;
     }
+    // No question stays open under another window.
+    DeclineQuestion();
     go->SetActive(true);
     SetBackCatcher(true);
     CountPopUpsOpen();
@@ -165,6 +167,8 @@ engine::Sequence PopUpManager::TransitionMainCanvasInvisible(bool alphaZero, flo
 
 void PopUpManager::CloseGO(engine::SceneObject* go) {
     if (!go || !go->activeSelf()) return;
+    // Nor over a window that goes.
+    DeclineQuestion();
     if (!closing) {
         // Stopped before `closing` is set: a stopped sequence lets go of the closing state.
         StopSequence(closeHandle);
@@ -202,10 +206,12 @@ engine::Sequence PopUpManager::CloseSequence(engine::Ref<engine::SceneObject> go
     CountPopUpsOpen();
 }
 
+void PopUpManager::DeclineQuestion() {
+    if (confirmationPopUp) confirmationPopUp->Decline();
+}
+
 void PopUpManager::CloseAll(int value) {
-    if (confirmationPopUp && confirmationPopUp->confirmation && confirmationPopUp->confirmation->activeSelf()) {
-        confirmationPopUp->Negate();
-    }
+    DeclineQuestion();
     for (int i = static_cast<int>(popUps.size()) - 1; i >= 0; --i) {
         const auto& entry = popUps[static_cast<std::size_t>(i)];
         if (i == value || !entry || entry == cloudSaveCompare) continue;
@@ -214,6 +220,11 @@ void PopUpManager::CloseAll(int value) {
 }
 
 void PopUpManager::Back() {
+    // An open question is answered first, and alone.
+    if (confirmationPopUp && confirmationPopUp->IsOpen()) {
+        DeclineQuestion();
+        return;
+    }
     if (isntantiatedGO) {
         engine::Destroy(isntantiatedGO.Get());
         isntantiatedGO.Reset();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "ShellFixture.h"
@@ -7,6 +8,7 @@
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/TutorialFlags.h"
+#include "core/wallet/Inventory.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/TimeSpan.h"
@@ -123,6 +125,42 @@ TEST_F(GameScene, TheBackKeyOpensAndClosesTheQuitDialogAndAWindow) {
     h.StepSeconds(0.3);
     EXPECT_FALSE(store->activeSelf());
     EXPECT_FALSE(quit->activeSelf()) << "the press closed the store only";
+}
+
+TEST_F(GameScene, EscapeWithAQuestionOpenAnswersItNoAndNeverShowsTwoDialogs) {
+    FinishTutorials();
+    Load();
+    h.Step(3);
+    Inventory::AddCoins(300);
+    CanvasManager::instance->EnableStore();
+    h.Step(2);
+    ASSERT_TRUE(engine::EventSystem::Tap(*Find("MainCanvas/Store/CoinsToGems")));
+    h.Step(1);
+    engine::SceneObject* question = Find("MainCanvas/Confirmation/Dialog");
+    engine::SceneObject* quit = Find("MainCanvas/ExitPopUp");
+    ASSERT_TRUE(question->activeSelf());
+    for (int press = 0; press < 3; ++press) {
+        PressEscape();
+        h.StepSeconds(0.3);
+        EXPECT_FALSE(question->activeSelf() && quit->activeSelf()) << "press " << press;
+    }
+    EXPECT_FALSE(question->activeSelf());
+    EXPECT_EQ(Inventory::GetCoinCount(), 300) << "the question was answered No";
+    EXPECT_FALSE(Find("MainCanvas/Store")->activeSelf()) << "the second press closed the store";
+    EXPECT_TRUE(quit->activeSelf()) << "the third offers to quit";
+}
+
+TEST_F(GameScene, TheDialogsAreDrawnAboveTheTutorialsBubbles) {
+    Load();
+    // A canvas draws its children in order, later ones on top.
+    const auto& layers = Find("MainCanvas")->children();
+    const auto at = [&](const std::string& name) {
+        const auto found = std::find_if(layers.begin(), layers.end(), [&](const auto& child) { return child->name() == name; });
+        EXPECT_NE(found, layers.end()) << name;
+        return found - layers.begin();
+    };
+    EXPECT_GT(at("ExitPopUp"), at("Tutorial"));
+    EXPECT_GT(at("Confirmation"), at("Tutorial"));
 }
 
 TEST_F(GameScene, TheQuitDialogsYesEndsTheGame) {

@@ -86,10 +86,10 @@ TEST_F(PopUpStack, TheBackKeyShrinksOnlyTheHighestOpenPopUpAndBlocksInputMeanwhi
 
 TEST_F(PopUpStack, CloseAllShrinksTheHighestAndDropsTheRestAfterDecliningTheConfirmation) {
     std::vector<std::string> order;
-    confirmation->Ask("Sure?", [] {}, [&] { order.push_back(Open(2) ? "declined, store open" : "declined late"); });
     OpenPopUp(0);
     OpenPopUp(1);
     OpenPopUp(2);
+    confirmation->Ask("Sure?", [] {}, [&] { order.push_back(Open(2) ? "declined, store open" : "declined late"); });
     manager->cloudSaveCompare = windows[0]->ref();
     manager->CloseAll(-1);
     EXPECT_EQ(order, std::vector<std::string>{"declined, store open"});
@@ -99,6 +99,58 @@ TEST_F(PopUpStack, CloseAllShrinksTheHighestAndDropsTheRestAfterDecliningTheConf
     EXPECT_TRUE(Open(0)) << "the cloud-save comparison is never closed";
     WaitForShrink();
     EXPECT_FALSE(Open(2));
+}
+
+TEST_F(PopUpStack, TheBackKeyAnswersAnOpenQuestionNoBeforeAnythingElse) {
+    int declined = 0;
+    // Over the store: the first press answers, the second closes the store.
+    OpenPopUp(2);
+    confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
+    PressEscape();
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(confirmation->IsOpen());
+    EXPECT_TRUE(Open(2));
+    EXPECT_FALSE(manager->closing) << "nothing else shrinks on that press";
+    PressEscape();
+    WaitForShrink();
+    EXPECT_FALSE(Open(2));
+    // Over nothing: the press answers and does not offer to quit, so two dialogs never stand at once.
+    confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
+    PressEscape();
+    EXPECT_EQ(declined, 2);
+    EXPECT_FALSE(confirmation->IsOpen());
+    EXPECT_FALSE(Open(4));
+    PressEscape();
+    EXPECT_TRUE(Open(4)) << "the next press offers to quit";
+}
+
+TEST_F(PopUpStack, AQuestionIsAnsweredNoWhenAWindowComesOverItOrItsWindowGoes) {
+    int declined = 0;
+    confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
+    manager->ShowQuitGameAlert();
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(confirmation->IsOpen()) << "no question under the quit dialog";
+    EXPECT_TRUE(Open(4));
+    PressEscape();
+    WaitForShrink();
+
+    OpenPopUp(2);
+    confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
+    manager->CloseGO(windows[2]);
+    EXPECT_EQ(declined, 2);
+    EXPECT_FALSE(confirmation->IsOpen()) << "no question over a window that closed";
+}
+
+TEST_F(PopUpStack, ANoThatOpensAWindowIsAnsweredOnce) {
+    int declined = 0;
+    confirmation->Ask("Sure?", [] {}, [&] {
+        ++declined;
+        OpenPopUp(2);
+    });
+    PressEscape();
+    EXPECT_EQ(declined, 1);
+    EXPECT_TRUE(Open(2));
+    EXPECT_FALSE(confirmation->IsOpen());
 }
 
 TEST_F(PopUpStack, CloseAllSparesThePositionItIsGiven) {
