@@ -35,9 +35,7 @@ void ChatUI::Awake() {
 
 void ChatUI::TriggerChat(eGameChats chatType, Game::rowIds GameTextId, Callback TextFinished, Callback UserNextCall,
                          showArrow arrow) {
-    for (const auto& shown : arrows) {
-        if (shown) shown->SetActive(false);
-    }
+    HideArrows();
     // Before the bubble types: it places itself by this.
     sArrow = arrow;
     std::size_t index = arrows.size();
@@ -49,10 +47,14 @@ void ChatUI::TriggerChat(eGameChats chatType, Game::rowIds GameTextId, Callback 
         case showArrow::other:
         case showArrow::topBoxInBottom: break;
     }
-    if (index < arrows.size() && arrows[index]) arrows[index]->SetActive(true);
+    if (index < arrows.size() && arrows[index]) {
+        arrows[index]->SetActive(true);
+        arrowShown = arrows[index];
+    }
 
     AnimatedGameText* chat = Chat(chatType, "TriggerChat");
     if (!chat) return;
+    arrowChat = engine::RefTo(chat);
     chat->ExtraText.clear();
     chat->id = GameTextId;
     chat->object().SetActive(true);
@@ -75,6 +77,29 @@ void ChatUI::DisableChat(eGameChats chatType) {
 }
 
 engine::RectTransform* ChatUI::ChatArea() const { return chatUIRect.Get(); }
+
+void ChatUI::ChatPlaced(const AnimatedGameText& chat, const engine::RectTransform& box) {
+    if (!arrowShown || arrowChat.Get() != &chat) return;
+    auto* arrow = arrowShown->GetComponent<engine::RectTransform>();
+    if (!arrow || arrow->parentRect() != box.parentRect()) return;
+    // Both hang in the chat area: the arrow's centre moves to just under the bubble's top edge.
+    const float boxTop = box.object().transform().localPosition().y + box.rect().yMax();
+    const float arrowCentre = arrow->object().transform().localPosition().y + arrow->rect().center().y;
+    const float shift = boxTop - kArrowInset - arrowCentre;
+    arrow->SetAnchoredPosition({arrow->anchoredPosition.x, arrow->anchoredPosition.y + shift});
+}
+
+void ChatUI::ChatHidden(const AnimatedGameText& chat) {
+    if (arrowChat.Get() == &chat) HideArrows();
+}
+
+void ChatUI::HideArrows() {
+    for (const auto& shown : arrows) {
+        if (shown) shown->SetActive(false);
+    }
+    arrowShown.Reset();
+    arrowChat.Reset();
+}
 
 bool ChatUI::DismissMainChat() {
     if (!dismissable) return false;

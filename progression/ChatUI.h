@@ -27,7 +27,8 @@ inline std::span<const engine::EnumName> EnumNames(eGameChats) {
 
 // The tutorial's speech bubbles and their three pointer arrows: shows an interface text in a
 // bubble, points with an arrow and hides a bubble. The bubbles place themselves by the arrow shown
-// last and ask it whether a tap may put the main bubble away.
+// last and ask it whether a tap may put the main bubble away. An arrow belongs to the bubble it was
+// shown with: it sits on that bubble's top edge wherever the bubble goes, and goes with it.
 class ChatUI : public engine::Component, public IChatHost {
 public:
     using Callback = std::function<void()>;
@@ -63,8 +64,18 @@ public:
     showArrow ArrowShown() const override { return sArrow; }
     engine::RectTransform* ChatArea() const override;
     bool DismissMainChat() override;
+    void ChatPlaced(const AnimatedGameText& chat, const engine::RectTransform& box) override;
+    void ChatHidden(const AnimatedGameText& chat) override;
+
+    // How far an arrow's centre sits below the top edge of its bubble.
+    static constexpr float kArrowInset = 5;
 
 private:
     // The bubble of that kind; none, with a warning, when the scene gave none.
     AnimatedGameText* Chat(eGameChats chatType, const char* operation) const;
+    void HideArrows();
+
+    // The arrow shown and the bubble it was shown with.
+    engine::Ref<engine::SceneObject> arrowShown;
+    engine::Ref<AnimatedGameText> arrowChat;
 };

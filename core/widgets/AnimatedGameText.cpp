@@ -68,6 +68,7 @@ void AnimatedGameText::Start() {
 void AnimatedGameText::OnDisable() {
     StopSequence(AnimationNum);
     if (std::exchange(ownsNoTap, false)) noTap = false;
+    if (IChatHost::current) IChatHost::current->ChatHidden(*this);
 }
 
 void AnimatedGameText::TriggerAnimation(Callback TextFinishedCall, Callback UserContinueCall) {
@@ -180,4 +181,5 @@ void AnimatedGameText::FitBox() {
         case showArrow::other: boxRect->SetAnchoredPosition({0, -1200 - h / 2}); break;
     }
     textRect->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, boxRect->rect().height - pad);
+    if (IChatHost::current) IChatHost::current->ChatPlaced(*this, *boxRect);
 }

@@ -41,6 +41,8 @@ public:
         ++dismissed;
         return true;
     }
+    void ChatPlaced(const AnimatedGameText&, const engine::RectTransform&) override {}
+    void ChatHidden(const AnimatedGameText&) override {}
 
     showArrow arrow = showArrow::none;
     engine::Ref<engine::RectTransform> area;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "progression/TutorialScene.h"
@@ -62,6 +63,41 @@ TEST_F(TutorialChat, HidingABubbleLeavesTheOtherAndHidingItAgainChangesNothing) 
         EXPECT_TRUE(BubbleShown(eGameChats::uppper));
         EXPECT_TRUE(chat->arrows[0]->activeSelf());
     }
+}
+
+TEST_F(TutorialChat, AnArrowSitsOnTheTopEdgeOfItsBubbleAndGoesWithIt) {
+    std::vector<engine::RectTransform*> rects;
+    for (const auto& arrow : chat->arrows) {
+        auto* rect = arrow->AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->sizeDelta = {70, 70};
+        rect->anchoredPosition = {230, -1690};  // where the scene puts a bottom arrow
+        rects.push_back(rect);
+    }
+    const auto arrowTouches = [&](std::size_t arrow, eGameChats bubble) {
+        const engine::SceneObject& box = Bubble(bubble).object();
+        const float top = box.transform().localPosition().y + box.GetComponent<engine::RectTransform>()->rect().yMax();
+        EXPECT_NEAR(rects[arrow]->object().transform().localPosition().y, top - ChatUI::kArrowInset, 0.01f);
+    };
+    for (const auto [arrow, kind] : {std::pair{1u, showArrow::bottomRight}, std::pair{2u, showArrow::bottomLeft},
+                                     std::pair{0u, showArrow::top}}) {
+        SCOPED_TRACE(arrow);
+        chat->TriggerChat(eGameChats::main, Row::Tutorial_4, {}, {}, kind);
+        h.Step(3);
+        arrowTouches(arrow, eGameChats::main);
+        chat->TriggerChat(eGameChats::main, Row::Tutorial_5, {}, {}, kind);  // a taller text, the box grows
+        h.Step(3);
+        arrowTouches(arrow, eGameChats::main);
+        EXPECT_TRUE(chat->arrows[arrow]->activeSelf());
+    }
+    // Hidden by the tutorial, or tapped away: the arrow goes with its bubble, not with the other one.
+    chat->TriggerChat(eGameChats::uppper, Row::Tutorial_4, {}, {}, showArrow::top);
+    chat->TriggerChat(eGameChats::main, Row::Tutorial_5, {}, {}, showArrow::bottomLeft);
+    chat->DisableChat(eGameChats::uppper);
+    EXPECT_TRUE(chat->arrows[2]->activeSelf());
+    ChatUI::dismissable = true;
+    EXPECT_TRUE(chat->DismissMainChat());
+    EXPECT_EQ(ArrowsShown(), (std::array<bool, 3>{false, false, false}));
 }
 
 TEST_F(TutorialChat, TheMainBubbleGoesAwayAtATapOnlyWhenTheTutorialSaysSo) {
