@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/localisation/ExtensionMethods.h"
+#include "core/localisation/LanguageWizard.h"
 #include "core/popups/GenericConfirmation.h"
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
@@ -278,7 +279,7 @@ void Doggo::BellCall() {
     } else if (Inventory::CanUseCoins(Inventory::GetBellPrice(0))) {
         GameHud* canvas = GameHud::instance.Get();
         if (GenericConfirmation* dialog = canvas ? canvas->confirmation.Get() : nullptr) {
-            dialog->Ask("Are you sure you want to use the bell?",
+            dialog->Ask(LanguageWizard::GetGameText(Game::rowIds::UI_Confirmation_Text_Bell),
                         [pet = self<Doggo>()] {
                             if (pet) pet->TriggerBell();
                         },

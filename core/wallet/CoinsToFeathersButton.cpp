@@ -4,7 +4,7 @@
 
 bool CoinsToFeathersButton::CanPay() const { return Inventory::GetCoinCount() >= coins; }
 
-void CoinsToFeathersButton::ExchangeCoins() { Ask("Are you fking sure?"); }
+void CoinsToFeathersButton::ExchangeCoins() { Ask(); }
 
 void CoinsToFeathersButton::OnConfirmation() {
     if (Inventory::PurchaseWithCoins(coins)) TriggerExchange();

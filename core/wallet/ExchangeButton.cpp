@@ -9,6 +9,7 @@
 
 namespace {
 constexpr float kUnaffordableAlpha = 0.8f;
+constexpr const char* kQuestion = "Are you sure?";
 }
 
 void ExchangeButton::Fields(engine::FieldBinder& f) {
@@ -32,13 +33,13 @@ void ExchangeButton::Refresh() {
 void ExchangeButton::OnEnable() { Refresh(); }
 void ExchangeButton::FixedUpdate() { Refresh(); }
 
-void ExchangeButton::Ask(std::string question) {
+void ExchangeButton::Ask() {
     GenericConfirmation* dialog = GenericConfirmation::instance.Get();
     if (!dialog) {
         engine::Log::Warning("Exchange button " + object().name() + ": no yes/no dialog to ask; nothing is exchanged");
         return;
     }
-    dialog->Ask(std::move(question), [self = self<ExchangeButton>()] {
+    dialog->Ask(kQuestion, [self = self<ExchangeButton>()] {
         if (self) self->OnConfirmation();
     }, {});
 }

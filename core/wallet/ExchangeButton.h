@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -11,8 +9,8 @@ class CanvasGroup;
 }  // namespace engine
 
 // A store button that trades coins and gems at the fixed amounts set on its scene object. It is
-// greyed out while the balance cannot pay, asks the yes/no dialog first, and pays out only what a
-// payment made good.
+// greyed out while the balance cannot pay, asks the yes/no dialog first ("Are you sure?", in English
+// as there is no text row for it), and pays out only what a payment made good.
 class ExchangeButton : public engine::Component {
 public:
     int coins = 0;
@@ -33,6 +31,6 @@ public:
 
 protected:
     virtual bool CanPay() const = 0;
-    // A no does nothing.
-    void Ask(std::string question);
+    // Asks the yes/no dialog before the trade; a no does nothing.
+    void Ask();
 };

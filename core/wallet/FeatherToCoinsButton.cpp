@@ -10,7 +10,7 @@ constexpr float kBetweenIcons = 0.08f;
 
 bool FeatherToCoinsButton::CanPay() const { return Inventory::GetGemCount() >= feathers; }
 
-void FeatherToCoinsButton::ExchangeFeathers() { Ask("Are you fking Sure?"); }
+void FeatherToCoinsButton::ExchangeFeathers() { Ask(); }
 
 void FeatherToCoinsButton::FaintExchange() { Inventory::AddCoins(1); }
 void FeatherToCoinsButton::TriggerExchange(int rest) { Inventory::AddCoins(rest); }

@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/TimeSpan.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "progression/TutorialCheck.h"
@@ -161,6 +163,21 @@ TEST_F(GameScene, TheDialogsAreDrawnAboveTheTutorialsBubbles) {
     };
     EXPECT_GT(at("ExitPopUp"), at("Tutorial"));
     EXPECT_GT(at("Confirmation"), at("Tutorial"));
+}
+
+TEST_F(GameScene, TheCountersFitTheLargestBalance) {
+    FinishTutorials();
+    h.store().SetInt("gold", 2147483647);
+    h.store().SetInt("gems", 2147483647);
+    Load();
+    h.Step(3);
+    for (const char* counter : {"MainCanvas/CurrencyGroup/Coins/Amount", "MainCanvas/CurrencyGroup/Gems/Amount"}) {
+        auto* label = Find(counter)->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr) << counter;
+        EXPECT_EQ(label->text(), "2,147,483,647") << counter;
+        EXPECT_LE(label->layout().width, label->rectTransform()->rect().width) << counter;
+        EXPECT_LE(label->layout().height(), label->rectTransform()->rect().height) << counter;
+    }
 }
 
 TEST_F(GameScene, TheQuitDialogsYesEndsTheGame) {

@@ -88,7 +88,7 @@ TEST_F(Exchange, AYesForGemsPaysTheCoinsAndGivesTheGems) {
     h.Step();
     toGems->ExchangeCoins();
     ASSERT_TRUE(Asking());
-    EXPECT_EQ(Question(), "Are you fking sure?");
+    EXPECT_EQ(Question(), "Are you sure?");
     dialog->Confirm();
     ExpectBalances(50, 3);
 }
@@ -101,7 +101,7 @@ TEST_F(Exchange, AYesForCoinsPaysTheGemAndGivesNineSingleCoinsThenTheRest) {
     auto listening = Inventory::CoinCountChanged.Connect([&](int value) { coins.push_back(value); });
     toCoins->ExchangeFeathers();
     ASSERT_TRUE(Asking());
-    EXPECT_EQ(Question(), "Are you fking Sure?");
+    EXPECT_EQ(Question(), "Are you sure?");
     dialog->Confirm();
     EXPECT_EQ(coins, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 125}));
     ExpectBalances(125, 0);

@@ -498,6 +498,24 @@ TEST_F(PetBell, ALaterBellAsksAndChargesItsPriceOnConfirmation) {
     EXPECT_TRUE(Back());
 }
 
+TEST_F(PetBell, TheBellsQuestionIsInThePlayersLanguage) {
+    engine::Label* question = game.Create("Question", &dialog->object())->AddComponent<engine::Label>();
+    dialog->questionLabel = engine::RefTo(question);
+    Inventory::AddCoins(150);
+    using enum DeviceLanguage;
+    struct Case {
+        DeviceLanguage language;
+        const char* text;
+    };
+    for (const Case& c : {Case{Japanese, "本当に鐘を使いますか？"}, Case{German, "Willst du die Glocke wirklich benutzen?"},
+                          Case{English, "Are you sure you want to use the bell?"}}) {
+        LanguageWizard::SetLanguage(c.language);
+        pet()->BellCall();
+        EXPECT_EQ(question->text(), c.text);
+        dialog->Negate();
+    }
+}
+
 TEST_F(PetBell, ABellTheCoinsDoNotCoverOpensTheStore) {
     Inventory::AddCoins(99);
     pet()->BellCall();
