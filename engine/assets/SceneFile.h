@@ -18,16 +18,17 @@ struct ResourceFile;
 //   world.scenes().Register(0, "Splash", SceneFile::Builder("Scenes/Splash"));
 class SceneFile {
 public:
-    // Fills a scene with the file's objects, through Resources.
-    static SceneManager::SceneBuilder Builder(std::string path);
-
-    // Adds the objects to a scene that is not yet activated; its activation wakes them in file order.
-    void Build(Scene& scene) const;
+    // Fills a scene with the file's objects, through Resources, a step a frame: the file, then each
+    // top-level object, then the references between them. The objects join the scene, which is not
+    // yet activated, at the last step; its activation wakes them in file order.
+    static SceneManager::StagedSceneBuilder Builder(std::string path);
 
     // The loader Resources uses for scene files.
     static std::shared_ptr<SceneFile> Load(const ResourceFile& file);
 
 private:
+    class Staging;
+
     std::string file;
     std::vector<TemplateNode> roots;
     mutable bool reported = false;  // field warnings are given at the first build only

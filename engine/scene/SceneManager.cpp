@@ -9,6 +9,15 @@
 namespace engine {
 
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
+    Register(buildIndex, std::move(name), StagedSceneBuilder([builder = std::move(builder)](Scene& scene) {
+                 return SceneBuildStep([builder, &scene]() -> std::optional<float> {
+                     if (builder && builder(scene)) return 1.0f;
+                     return std::nullopt;
+                 });
+             }));
+}
+
+void SceneManager::Register(int buildIndex, std::string name, StagedSceneBuilder builder) {
     entries.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
@@ -26,13 +35,23 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
     return nullptr;
 }
 
-std::unique_ptr<Scene> SceneManager::Build(const Entry& entry) {
-    auto scene = std::make_unique<Scene>(entry.name, entry.buildIndex);
-    if (!entry.builder || !entry.builder(*scene)) {
-        Log::Error("The scene \"" + entry.name + "\" could not be loaded");
-        return nullptr;
+SceneManager::Pending SceneManager::Begin(const Entry& entry, std::shared_ptr<SceneLoad> load,
+                                          LoadSceneMode mode) const {
+    Pending pending{std::move(load), mode, std::make_unique<Scene>(entry.name, entry.buildIndex), {}, entry.name};
+    // The steps hold on to the scene, which stays where it is until it is activated.
+    if (entry.builder) pending.step = entry.builder(*pending.scene);
+    return pending;
+}
+
+bool SceneManager::Advance(Pending& p) {
+    const std::optional<float> share = p.step ? p.step() : std::nullopt;
+    if (!share) {
+        Log::Error("The scene \"" + p.name + "\" could not be loaded");
+        return false;
     }
-    return scene;
+    if (*share >= 1.0f) p.step = nullptr;
+    if (p.load) p.load->progress = SceneLoad::kBuilt * std::clamp(*share, 0.0f, 1.0f);
+    return true;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -44,7 +63,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex, LoadScen
         load->isDone = true;
         return load;
     }
-    pending.push_back({load, *entry, mode, nullptr, false});
+    pending.push_back(Begin(*entry, load, mode));
     return load;
 }
 
@@ -54,25 +73,25 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("There is no scene with build index " + std::to_string(buildIndex));
         return nullptr;
     }
-    auto scene = Build(*entry);
-    return scene ? Activate(std::move(scene), mode) : nullptr;
+    Pending now = Begin(*entry, nullptr, mode);
+    do {
+        if (!Advance(now)) return nullptr;
+    } while (now.step);
+    return Activate(std::move(now.scene), mode);
 }
 
 void SceneManager::AdvanceLoads() {
-    // Each load takes a frame to build and activates at a later frame's start, once allowed.
+    // A load builds a share of its scene each frame and activates at a later frame's start, once allowed.
     for (std::size_t i = 0; i < pending.size();) {
         Pending& p = pending[i];
-        if (!p.built) {
-            p.built = true;
-            p.scene = Build(p.entry);
-            if (!p.scene) {
+        if (p.step) {
+            if (!Advance(p)) {
                 p.load->failed = true;
                 p.load->isDone = true;
                 pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            p.load->scene = p.scene.get();
-            p.load->progress = 0.9f;
+            if (!p.step) p.load->scene = p.scene.get();
             ++i;
             continue;
         }

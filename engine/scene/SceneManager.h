@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
 
-// A scene load in progress. Its progress stops at 0.9 until activation is allowed; activation
-// then happens at the start of the next frame.
+// A scene load in progress. Its progress rises as the scene's objects are built, a share a frame,
+// and stops at 0.9 until activation is allowed; activation then happens at the start of the next
+// frame.
 struct SceneLoad {
+    static constexpr float kBuilt = 0.9f;
     float progress = 0.0f;
     bool allowSceneActivation = true;
     bool isDone = false;
@@ -30,9 +33,14 @@ public:
 
     // Fills a new scene with its objects (from its file); false when it could not be loaded.
     using SceneBuilder = std::function<bool(Scene&)>;
+    // Adds a share of a scene's objects at each call, a call a frame: how far it is (1: done), or
+    // none when the scene cannot be loaded. A load's progress follows it.
+    using SceneBuildStep = std::function<std::optional<float>()>;
+    using StagedSceneBuilder = std::function<SceneBuildStep(Scene&)>;
 
     // The scene list: splash 0, game 1.
     void Register(int buildIndex, std::string name, SceneBuilder builder);
+    void Register(int buildIndex, std::string name, StagedSceneBuilder builder);
 
     std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
     // Loads and activates at once (the start of the program).
@@ -62,17 +70,20 @@ private:
     struct Entry {
         int buildIndex;
         std::string name;
-        SceneBuilder builder;
+        StagedSceneBuilder builder;
     };
     struct Pending {
         std::shared_ptr<SceneLoad> load;
-        Entry entry;  // a copy: registering more scenes may move the list
         LoadSceneMode mode;
         std::unique_ptr<Scene> scene;
-        bool built = false;
+        SceneBuildStep step;  // empty once the scene is built
+        std::string name;
     };
     const Entry* Find(int buildIndex) const;
-    std::unique_ptr<Scene> Build(const Entry& entry);
+    // A new scene and the steps that fill it; no steps when the builder has none to give.
+    Pending Begin(const Entry& entry, std::shared_ptr<SceneLoad> load, LoadSceneMode mode) const;
+    // Runs one build step: false, with an error line, when the scene could not be loaded.
+    static bool Advance(Pending& pending);
     Scene* Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode);
 
     World& world;

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kMusicLevel = "MUSIC_LEVEL";
-constexpr float kLoadHeldBack = 0.9f;  // the engine holds a load here until it may activate
+constexpr float kLoadHeldBack = engine::SceneLoad::kBuilt;  // the engine holds a load here until it may activate
 
 std::string ProgressText(float progress) {
     char text[32];
@@ -92,6 +92,8 @@ bool SplashSceneLoader::LoadFailed() const {
 engine::Sequence SplashSceneLoader::GameLoadRoutine() {
     FixedLerpValue = 0;
     if (!BeginLoad()) co_return;
+    // The bar follows the load from its start, under the logo and through the colour fade.
+    StartSequence(FillBar());
     co_await engine::Wait(0.6f);
 
     if (gameSplashImage) gameSplashImage->object().SetActive(true);
@@ -103,7 +105,6 @@ engine::Sequence SplashSceneLoader::GameLoadRoutine() {
 
     while (op->progress < kLoadHeldBack) {
         if (LoadFailed()) co_return;
-        if (progressBar) progressBar->fillAmount = op->progress;
         co_await engine::NextFrame();
     }
     co_await engine::Wait(0.6f);
@@ -140,6 +141,14 @@ engine::Sequence SplashSceneLoader::EmpthyLoadRoutine() {
     op->allowSceneActivation = true;
     co_await FadeColorScreen(0.06f);
     co_await engine::NextFixedStep();
+}
+
+engine::Sequence SplashSceneLoader::FillBar() {
+    while (op && !op->failed) {
+        if (progressBar) progressBar->fillAmount = op->progress;
+        if (op->progress >= kLoadHeldBack) co_return;
+        co_await engine::NextFrame();
+    }
 }
 
 // Counted in float, as tuned: 0.1, 0.2, ... 0.9 and then just above 1, so the tenth step lands

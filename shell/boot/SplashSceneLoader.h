@@ -41,6 +41,8 @@ private:
     engine::Sequence GameLoadRoutine();
     engine::Sequence EmpthyLoadRoutine();
     engine::Sequence ShrinkLogo();
+    // Shows the load's progress on the bar until the game scene is built.
+    engine::Sequence FillBar();
     engine::Sequence FadeColorScreen(float step);
     // Begins the additive load of the game scene with its activation held back; false when it
     // cannot start.

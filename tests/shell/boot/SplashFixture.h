@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/localisation/LocalisationRegistration.h"
 #include "engine/platform/FakeBrowser.h"
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/Settings.h"
@@ -18,6 +19,7 @@ class SplashFixture : public ::testing::Test {
 protected:
     SplashFixture() {
         RegisterBootComponents();
+        RegisterLocalisationAssets();
         engine::Services::Install<engine::Notifications>(notifications);
         engine::Services::Install<engine::Browser>(browser);
         engine::Services::Install<engine::Settings>(settings);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/localisation/DeviceLanguage.h"
+#include "core/localisation/LanguageWizard.h"
 #include "core/save/DateEvents.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -12,6 +15,8 @@
 #include "engine/store/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "rooms/CatTravelController.h"
 #include "shell/boot/SplashSceneLoader.h"
 #include "tests/shell/boot/SplashFixture.h"
@@ -28,13 +33,18 @@ protected:
     // The program's two scenes; the game scene notes when it is built, which is when its load
     // reaches 0.9.
     engine::Scene* LoadSplash(bool gameLoads = true) {
+        using Manager = engine::SceneManager;
         auto& scenes = h.world().scenes();
         scenes.Register(kSplash, "Scenes/Splash", engine::SceneFile::Builder("Scenes/Splash"));
         auto game = engine::SceneFile::Builder("Scenes/Game");
-        scenes.Register(kGame, "Scenes/Game", [this, game, gameLoads](engine::Scene& scene) {
-            gameBuiltAt = Now();
-            return gameLoads && game(scene);
-        });
+        scenes.Register(kGame, "Scenes/Game", Manager::StagedSceneBuilder([this, game, gameLoads](engine::Scene& scene) {
+            return Manager::SceneBuildStep([this, step = game(scene), gameLoads]() -> std::optional<float> {
+                if (!gameLoads) return std::nullopt;
+                const std::optional<float> share = step();
+                if (share && *share >= 1.0f) gameBuiltAt = Now();
+                return share;
+            });
+        }));
         return scenes.LoadScene(kSplash);
     }
     engine::SceneObject* Splash(const char* path) {
@@ -113,6 +123,7 @@ TEST_F(SplashLoader, TheBarJumpsToFullAtLeastSixTenthsOfASecondAfterTheLoadReach
     ASSERT_TRUE(bar && colour);
     std::optional<int> fullFrame, activationFrame;
     std::optional<double> fullAt, fadedAt;
+    std::vector<float> filling;  // the bar's fill, frame by frame, before it is full
     for (int frame = 0; frame < 600 && !activationFrame; ++frame) {
         h.Step(1);
         if (GameActivated()) activationFrame = frame;
@@ -122,14 +133,29 @@ TEST_F(SplashLoader, TheBarJumpsToFullAtLeastSixTenthsOfASecondAfterTheLoadReach
             fullFrame = frame;
             fullAt = Now();
         } else {
-            EXPECT_LT(bar->fillAmount, 0.9f) << "the bar runs ahead of the load at frame " << frame;
+            EXPECT_LE(bar->fillAmount, 0.9f) << "the bar runs ahead of the load at frame " << frame;
+            if (filling.empty() || filling.back() != bar->fillAmount) filling.push_back(bar->fillAmount);
         }
     }
     ASSERT_TRUE(gameBuiltAt && fadedAt && fullFrame && activationFrame);
+    // It fills as the game scene is built, a share a frame, and shows the built scene at 0.9.
+    EXPECT_GE(filling.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(filling.begin(), filling.end()));
+    EXPECT_FLOAT_EQ(filling.back(), 0.9f);
     EXPECT_GE(*fullAt - *gameBuiltAt, 0.6);
-    // The load sits at 0.9 long before the colour fade ends, which is when the bar starts to follow it.
-    EXPECT_GE(*fullAt - *fadedAt, 0.6 - 1e-9);
+    EXPECT_GE(*fullAt - *fadedAt, 0.6 - 1e-9);  // the full bar waits for the colour fade
     EXPECT_EQ(*activationFrame, *fullFrame + 1);  // allowed with the full bar, activated at the next frame's start
+}
+
+TEST_F(SplashLoader, ThePrivacyButtonShowsItsLabelInThePlayersLanguage) {
+    LanguageWizard::SetLanguage(DeviceLanguage::German);
+    LoadSplash();
+    h.Step(2);
+    engine::Ref<engine::Label> label = SplashPart<engine::Label>("Splash/PrivacyPolicy/Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), LanguageWizard::GetGameText("privacy_policy"));
+    EXPECT_EQ(label->text(), "Datenschutzerklärung");
+    EXPECT_LE(label->layout().width, label->rectTransform()->rect().width);
 }
 
 // Notes the logo's scale and the colour screen's alpha at every fixed step, before the step's
