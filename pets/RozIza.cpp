@@ -4,7 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
-#include "pets/RozIzaManager.h"
+#include "pets/RozIzaNotification.h"
 #include "pets/RozIzaUI.h"
 #include "rooms/CareAction.h"
 #include "rooms/Doggo.h"
@@ -24,6 +24,6 @@ void RozIza::OnTap() {
         popUps->CloseAllAndOpen(&RozIzaStore->object());
     }
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(Doggo::RandomBark(), 1);
-    engine::Prefs().DeleteKey(RozIzaManager::NotifiedKey);
+    engine::Prefs().DeleteKey(RozIzaNotification::NotifiedKey);
     engine::SetShown(RozIzaNotification, false);
 }

@@ -44,6 +44,9 @@ void RozIzaManager::Awake() {
     itemSpawned = ItemNode::OnItemSpawned.Connect([this](ItemNode* spot) {
         if (spot && spot->LocalID == PlacingItem && RoomController::CurrentRoomID() == PlacingRoom) OnRozIzaPlaced(PlacingItem);
     });
+    windowShown = RozIzaUI::Shown.Connect([this] { DrawRozIzaTimer(); });
+    openWhenFree = RozIzaNotification::OpenWhenFree.Connect([this] { FocusRozIza(); });
+    openNow = RozIzaNotification::OpenNow.Connect([this] { OpenRewardWindow(); });
     SetCanSpawn();
 }
 
@@ -76,7 +79,7 @@ bool RozIzaManager::CanSpawn() const { return engine::Prefs().HasKey(spawnKey); 
 
 void RozIzaManager::SetCanSpawn() { engine::Prefs().SetInt(spawnKey, 1); }
 
-bool RozIzaManager::CanNotify() { return engine::Prefs().HasKey(NotifiedKey); }
+bool RozIzaManager::CanNotify() { return engine::Prefs().HasKey(RozIzaNotification::NotifiedKey); }
 
 int RozIzaManager::RozIzaCount() { return engine::Prefs().GetInt(CountKey, 0); }
 
@@ -102,7 +105,7 @@ void RozIzaManager::OnRozIzaPlaced(int) {
 void RozIzaManager::SetRozIzaFutureData() {
     const engine::DateTime tomorrow = Now().LocalTomorrowAt(DueHour);
     engine::Prefs().SetInt(CountKey, RozIzaCount() + 1);
-    engine::Prefs().SetInt(NotifiedKey, 1);
+    engine::Prefs().SetInt(RozIzaNotification::NotifiedKey, 1);
     SetTriggerTime(tomorrow);
 }
 

@@ -22,7 +22,6 @@ class RozIzaManager : public engine::Component {
 public:
     static constexpr const char* SpawnDateKey = "ROZIZA_SPAWNDATE";
     static constexpr const char* CountKey = "ROZIZA_COUNT";
-    static constexpr const char* NotifiedKey = "RozIzaNotified";
     static constexpr int BubbleTrips = 9;
     static constexpr float CheckInterval = 30;
     static constexpr int DueHour = 18;
@@ -73,4 +72,7 @@ private:
 
     engine::Connection roomLoaded;
     engine::Connection itemSpawned;
+    engine::Connection windowShown;
+    engine::Connection openWhenFree;
+    engine::Connection openNow;
 };

@@ -2,7 +2,6 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/scene/SceneObject.h"
-#include "pets/RozIzaManager.h"
 #include "rooms/CareAction.h"
 #include "rooms/Doggo.h"
 
@@ -13,10 +12,10 @@ void RozIzaNotification::OnPointerClick(engine::PointerEventData&) {
 
 void RozIzaNotification::OnTap() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(Doggo::RandomBark(), 1);
-    if (RozIzaManager* manager = RozIzaManager::instance.Get()) manager->FocusRozIza();
+    OpenWhenFree();
 }
 
 void RozIzaNotification::OpenGemStore() {
-    if (RozIzaManager* manager = RozIzaManager::instance.Get()) manager->OpenRewardWindow();
+    OpenNow();
     object().SetActive(false);
 }

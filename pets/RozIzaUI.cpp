@@ -9,7 +9,7 @@
 #include "engine/store/PrefStore.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "pets/RozIzaManager.h"
+#include "pets/RozIzaNotification.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void RozIzaUI::Fields(engine::FieldBinder& f) {
 }
 
 void RozIzaUI::OnEnable() {
-    if (RozIzaManager* manager = RozIzaManager::instance.Get()) manager->DrawRozIzaTimer();
+    Shown();
     const bool used = RewardUsed();
     engine::SetShown(stamp, used);
     PlaySound(used ? eSoundClips::Pop_Open : eSoundClips::BFD_regalo_abierto);
@@ -69,7 +69,7 @@ void RozIzaUI::PremiumChestReward() {
 
 void RozIzaUI::PayChest(int coins, int gems) {
     engine::Prefs().SetInt(DailyRewardKey, 1);
-    engine::Prefs().DeleteKey(RozIzaManager::NotifiedKey);
+    engine::Prefs().DeleteKey(RozIzaNotification::NotifiedKey);
     engine::SetShown(dailyNotification, false);
 
     ParticleManager* particles = ParticleManager::instance.Get();

@@ -5,6 +5,7 @@
 #include "core/sound/eSoundClips.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/util/Event.h"
 
 namespace engine {
 class SceneObject;
@@ -16,6 +17,8 @@ class RozIzaUI : public engine::Component {
 public:
     static constexpr const char* DailyRewardKey = "DailyRewardUsed";
     static constexpr int ChestIcons = 5;
+    // Raised as the window shows, for the time-left label to be drawn.
+    static inline engine::Event<> Shown;
     static constexpr std::array<eSoundClips, 4> allCoins{eSoundClips::Coin_1, eSoundClips::Coin_2, eSoundClips::Coin_3,
                                                          eSoundClips::Coin_get};
 

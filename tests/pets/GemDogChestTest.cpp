@@ -10,6 +10,7 @@
 #include "engine/ui/NonDrawingGraphic.h"
 #include "engine/util/Random.h"
 #include "pets/RozIzaManager.h"
+#include "pets/RozIzaNotification.h"
 #include "pets/RozIzaUI.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(GemDogChests, ATakenChestHidesTheWindowOutsideTheStackAndTheBackKeyGoesTo
     ASSERT_TRUE(Tap("MainCanvas/RozIzaWindow/NormalChest"));
     EXPECT_FALSE(Window()->activeSelf());
     game.StepSeconds(3);  // the icons arrive
-    EXPECT_FALSE(game.store().HasKey(RozIzaManager::NotifiedKey));
+    EXPECT_FALSE(game.store().HasKey(RozIzaNotification::NotifiedKey));
     EXPECT_FALSE(Find("MainCanvas/RozIzaWindow/Marker")->activeSelf());
     EXPECT_FALSE(PopUpManager::instance->backRaycaster->raycastTarget) << "no open pop-up holds taps back";
 

@@ -7,6 +7,7 @@
 #include "engine/store/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "pets/RozIzaManager.h"
+#include "pets/RozIzaNotification.h"
 #include "pets/RozIzaUI.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
@@ -86,11 +87,11 @@ TEST_F(GemDog, ABubbleTapWhileThePetWaitsWithItsLootOpensTheWindowOnlyOnceTheLoo
 
 TEST_F(GemDog, TappingTheFigureOpensTheWindowAndStopsTheCalls) {
     Start(9);
-    ASSERT_TRUE(game.store().HasKey(RozIzaManager::NotifiedKey));
+    ASSERT_TRUE(game.store().HasKey(RozIzaNotification::NotifiedKey));
     ASSERT_TRUE(Tap("RozIza/TapArea"));
     EXPECT_TRUE(Window()->activeSelf());
     EXPECT_FALSE(Bubble()->activeSelf());
-    EXPECT_FALSE(game.store().HasKey(RozIzaManager::NotifiedKey));
+    EXPECT_FALSE(game.store().HasKey(RozIzaNotification::NotifiedKey));
 
     PopUpManager::instance->CloseAll(-1);
     game.StepSeconds(31);
