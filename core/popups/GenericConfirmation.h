@@ -13,7 +13,7 @@ class SceneObject;
 
 // The shared yes/no dialog. A yes hides the dialog before its callback runs, so a callback that
 // asks again leaves the new question open; a no runs its callback first and then hides the dialog.
-// A question is answered No when its window goes or another window comes over it (PopUpManager).
+// A question is answered No when a window under it goes or the quit dialog comes (PopUpManager).
 class GenericConfirmation : public engine::Component {
 public:
     // The last one created.

@@ -85,8 +85,9 @@ void PopUpManager::OpenPopUp(engine::SceneObject* go) {
         engine::Log::Warning("PopUpManager.OpenPopUp: no pop-up to open");
         return;
     }
-    // No question stays open under another window.
-    DeclineQuestion();
+    // Never two dialogs at once: the quit dialog answers an open question No. Other windows open
+    // under the question, which is drawn above them.
+    if (go == exitPopUp.Get()) DeclineQuestion();
     go->SetActive(true);
     SetBackCatcher(true);
     CountPopUpsOpen();

@@ -24,8 +24,8 @@ class SceneObject;
 // a time, the others vanish at once), keeps a tap-catcher behind open ones so taps never fall
 // through to the room, blocks all input while one shrinks, and runs the back key. The windows above
 // the stack that the back key reaches (the rate-me prompt, the minigame tutorials, the pet while its
-// loot shows) take it as IBackKeyHandler. The yes/no question is answered No when a window opens
-// over it or one closes under it, and it is the first thing the back key answers.
+// loot shows) take it as IBackKeyHandler. The yes/no question is answered No when the quit dialog
+// opens or a window closes under it, and it is the first thing the back key answers.
 class PopUpManager : public engine::Component {
 public:
     static constexpr float kCloseWait = 0.18f;

@@ -124,7 +124,7 @@ TEST_F(PopUpStack, TheBackKeyAnswersAnOpenQuestionNoBeforeAnythingElse) {
     EXPECT_TRUE(Open(4)) << "the next press offers to quit";
 }
 
-TEST_F(PopUpStack, AQuestionIsAnsweredNoWhenAWindowComesOverItOrItsWindowGoes) {
+TEST_F(PopUpStack, AQuestionIsAnsweredNoWhenTheQuitDialogComesOrItsWindowGoes) {
     int declined = 0;
     confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
     manager->ShowQuitGameAlert();
@@ -136,20 +136,22 @@ TEST_F(PopUpStack, AQuestionIsAnsweredNoWhenAWindowComesOverItOrItsWindowGoes) {
 
     OpenPopUp(2);
     confirmation->Ask("Sure?", [] {}, [&] { ++declined; });
+    OpenPopUp(0);
+    EXPECT_TRUE(confirmation->IsOpen()) << "a window that is no dialog opens under the question";
     manager->CloseGO(windows[2]);
     EXPECT_EQ(declined, 2);
     EXPECT_FALSE(confirmation->IsOpen()) << "no question over a window that closed";
 }
 
-TEST_F(PopUpStack, ANoThatOpensAWindowIsAnsweredOnce) {
+TEST_F(PopUpStack, ANoThatOpensTheQuitDialogIsAnsweredOnce) {
     int declined = 0;
     confirmation->Ask("Sure?", [] {}, [&] {
         ++declined;
-        OpenPopUp(2);
+        manager->ShowQuitGameAlert();
     });
     PressEscape();
     EXPECT_EQ(declined, 1);
-    EXPECT_TRUE(Open(2));
+    EXPECT_TRUE(Open(4));
     EXPECT_FALSE(confirmation->IsOpen());
 }
 
