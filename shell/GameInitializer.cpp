@@ -8,7 +8,6 @@
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
 #include "core/popups/GenericConfirmation.h"
-#include "core/popups/PopUpManager.h"
 #include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
 #include "engine/assets/FieldBinder.h"
@@ -113,9 +112,7 @@ void GameInitializer::TellWhenNothingIsKept() {
         engine::Log::Warning("GameInitializer: no yes/no dialog to tell that the game is not saved");
         return;
     }
-    dialog->Ask(NothingKeptQuestion, {}, [] {
-        if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->Quit();
-    });
+    dialog->Ask(NothingKeptQuestion, {}, {});
 }
 
 void GameInitializer::ReportReturnDay() {

@@ -24,9 +24,10 @@ public:
     static constexpr const char* DaysReturnKey = "DaysReturn";
     // Return days past this one are not reported.
     static constexpr int LastReportedDay = 6;
-    // Asked once a run when the store could not open its file; a no ends the game.
+    // Told once a run when the store could not open its file. Either answer plays on: the dialog is
+    // also answered No when a window opens or the back key is pressed, and neither may end the game.
     static constexpr const char* NothingKeptQuestion =
-        "This game cannot be saved on this computer: your progress is lost when you close it. Play anyway?";
+        "This game cannot be saved on this computer: your progress is lost when you close it.";
 
     // The last one created.
     static inline engine::Ref<GameInitializer> instance;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/platform/FileLock.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -35,14 +36,8 @@ std::string ReadAll(const fs::path& file) {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(testing::TempDir()) / (std::string("program-") + info->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        userDir = folder / "user";
-    }
-    ~ProgramTest() override { fs::remove_all(folder); }
+    // A folder of its own per run, so two runs of the suite side by side never share a save.
+    ProgramTest() : folder(scratch.Path()), userDir(folder / "user") {}
 
     fs::path Script(const std::string& text) {
         const fs::path file = folder / "script.txt";
@@ -97,6 +92,7 @@ protected:
         return run;
     }
 
+    test::TempFolder scratch;
     fs::path folder, userDir;
 };
 

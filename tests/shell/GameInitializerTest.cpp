@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "core/save/DateEvents.h"
 #include "core/popups/GenericConfirmation.h"
+#include "core/popups/PopUpManager.h"
 #include "core/save/TutorialFlags.h"
 #include "engine/store/SqlitePrefStore.h"
 #include "engine/ui/Label.h"
@@ -108,7 +109,8 @@ TEST_F(FirstFrame, TheDecisionRunsOncePerProcess) {
     EXPECT_EQ(RoomController::CurrentRoomID(), 1);
 }
 
-TEST_F(FirstFrame, APlayerWhoseGameCannotBeSavedIsToldOnceInTheYesNoDialog) {
+TEST_F(FirstFrame, APlayerWhoseGameCannotBeSavedIsToldOnceInTheYesNoDialogAndPlaysOn) {
+    Create("PopUps")->AddComponent<PopUpManager>();
     engine::SceneObject* root = Create("Confirmation");
     auto* dialog = root->AddComponent<GenericConfirmation>();
     engine::SceneObject* box = Create("Dialog", root, false);
@@ -124,7 +126,10 @@ TEST_F(FirstFrame, APlayerWhoseGameCannotBeSavedIsToldOnceInTheYesNoDialog) {
     h.Step(2);
     ASSERT_TRUE(box->activeSelf());
     EXPECT_EQ(dialog->questionLabel->text(), GameInitializer::NothingKeptQuestion);
-    dialog->Confirm();
+    // Answered No, as the back key or a window opening over it answers it: the game plays on.
+    dialog->Decline();
+    h.Step(1);
+    EXPECT_FALSE(h.world().quitRequested());
     StartGame();  // the game scene again, in the same run
     h.Step(3);
     EXPECT_FALSE(box->activeSelf());
