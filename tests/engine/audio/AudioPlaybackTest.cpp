@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/util/Services.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -145,12 +147,22 @@ TEST(AudioDevice, AMachineWithoutASoundDeviceFallsBackToTheRecordingBackEnd) {
 }
 
 // SDL's disk driver stands for a sound card: what the device would play lands in a file.
+// What the disk driver wrote, as floats; the device may have played silence before the clip came.
+std::vector<float> HeardAfterSilence(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> heard;
+    for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) heard.push_back(sample);
+    const auto sound = std::find_if(heard.begin(), heard.end(), [](float s) { return s != 0.0f; });
+    return {sound, heard.end()};
+}
+
 TEST(SoundDevice, PlaysTheMixersOutputInTheMixersFormat) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "sound-device.raw";
-    std::filesystem::remove(file);
+    test::TempFolder folder;
+    const auto file = folder / "sound-device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
+    std::vector<float> heard;
     {
         auto device = AudioSystem::OpenDevice();
         ASSERT_EQ(device->recording(), nullptr) << "no device opened";
@@ -159,13 +171,15 @@ TEST(SoundDevice, PlaysTheMixersOutputInTheMixersFormat) {
         play.voice = device->NextVoice();
         play.clip = Constant("Tone", AudioClip::kRate, 0.5f);
         device->Send(play);
-        SDL_Delay(200);
+        // A loaded machine may take its time: wait for the first 4096 samples of the tone, a while at most.
+        for (int waited = 0; waited < 5000 && heard.size() < 4096; waited += 20) {
+            SDL_Delay(20);
+            heard = HeardAfterSilence(file);
+        }
     }
     for (const char* set : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(set);
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> heard(4096);
-    in.read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
-    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    heard = HeardAfterSilence(file);  // all of it, now that the closed device has flushed the file
+    ASSERT_GE(heard.size(), 4096u);
     EXPECT_FLOAT_EQ(heard[0], 0.5f);
     EXPECT_FLOAT_EQ(heard[4095], 0.5f);
 }
