@@ -11,6 +11,7 @@
 #include "engine/anim/LayerProperties.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/fx/FxRegistration.h"
+#include "engine/nav/NavRegistration.h"
 #include "engine/ui/UiRegistration.h"
 #include "pets/PetRegistration.h"
 #include "progression/ProgressionRegistration.h"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     engine::RegisterLayerProperties();
     engine::RegisterAudioComponents();
     engine::RegisterFxComponents();
+    engine::RegisterNavComponents();
     RegisterSaveComponents();
     RegisterLocalisationAssets();
     RegisterSoundComponents();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/nav/PathFunnel.h"
+#include "engine/nav/Triangulation.h"
+#include "engine/util/Math.h"
+
+namespace engine::nav {
+
+// The walkable ground as triangles, each joined to those it shares an edge with. Each island is
+// ground of its own: no path leads from one to another.
+class NavMesh {
+public:
+    void Clear();
+    void AddIsland(std::span<const Triangle> triangles);
+
+    bool Empty() const { return triangles.empty(); }
+    int IslandCount() const { return islands; }
+
+    // The triangle holding p, or -1 off the ground.
+    int Locate(Vec2 p) const;
+    // The ground's point nearest to p and its triangle (-1 on empty ground).
+    Vec2 Snap(Vec2 p, int& triangle) const;
+
+    // The corners of the shortest way on the ground from start (snapped onto the ground) to goal,
+    // both ends included; empty when the goal is off the ground or on another island.
+    std::vector<Vec2> FindPath(Vec2 start, Vec2 goal) const;
+
+private:
+    struct Cell {
+        std::array<Vec2, 3> corners;
+        std::array<int, 3> neighbours;  // across the edge from corner i to corner i + 1, or -1
+        int island = 0;
+    };
+
+    // The triangles from the start's to the goal's, or empty.
+    std::vector<int> Corridor(int from, Vec2 start, int to, Vec2 goal) const;
+    // The edge two neighbouring triangles share, as the walker crossing it sees it.
+    Portal Crossing(int from, int to) const;
+
+    std::vector<Cell> triangles;
+    int islands = 0;
+};
+
+}  // namespace engine::nav
