@@ -69,35 +69,46 @@ bool ClipEars(const std::vector<Vec2>& ring, std::vector<Triangle>& out) {
         next[i] = (i + 1) % n;
         prev[i] = (i + n - 1) % n;
     }
-    auto isEar = [&](std::size_t i) {
+    // A corner is an ear when no other corner lies in its triangle; at first not even on its edges,
+    // and only when no such ear is left (corners in a line with a bridge) not strictly inside.
+    auto isEar = [&](std::size_t i, bool onEdgeBlocks) {
         Vec2 a = ring[prev[i]], b = ring[i], c = ring[next[i]];
         for (std::size_t j = next[next[i]]; j != prev[i]; j = next[j]) {
             Vec2 p = ring[j];
             if (p == a || p == b || p == c) continue;  // a bridge's other end
-            if (InsideTriangle(a, b, c, p, 0)) return false;
+            bool blocks = onEdgeBlocks ? InsideTriangle(a, b, c, p, 0)
+                                       : Orientation(a, b, p) > 0 && Orientation(b, c, p) > 0 && Orientation(c, a, p) > 0;
+            if (blocks) return false;
         }
         return true;
     };
     std::size_t remaining = n;
     std::size_t cursor = 0;
+    bool strict = true;
     while (remaining > 3) {
         bool clipped = false;
         for (std::size_t tries = 0; tries < remaining && !clipped; ++tries, cursor = next[cursor]) {
             Vec2 a = ring[prev[cursor]], b = ring[cursor], c = ring[next[cursor]];
             double turn = Orientation(a, b, c);
-            if (turn < 0 || (turn > 0 && !isEar(cursor))) continue;
-            if (turn > 0) out.push_back({a, b, c});
-            // A straight corner goes without a triangle.
+            if (turn < 0 || (turn > 0 && !isEar(cursor, strict))) continue;
+            // A straight corner is clipped too, as a flat triangle: the triangles on either side of
+            // it stay joined through it.
+            out.push_back({a, b, c});
             next[prev[cursor]] = next[cursor];
             prev[next[cursor]] = prev[cursor];
             cursor = prev[cursor];
             --remaining;
             clipped = true;
         }
-        if (!clipped) return false;
+        if (clipped) {
+            strict = true;
+        } else if (strict) {
+            strict = false;
+        } else {
+            return false;
+        }
     }
-    Vec2 a = ring[prev[cursor]], b = ring[cursor], c = ring[next[cursor]];
-    if (Orientation(a, b, c) > 0) out.push_back({a, b, c});
+    out.push_back({ring[prev[cursor]], ring[cursor], ring[next[cursor]]});
     return true;
 }
 

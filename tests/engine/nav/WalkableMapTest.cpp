@@ -98,22 +98,55 @@ TEST_F(WalkableMapTest, TheMapFollowsItsObject) {
     EXPECT_EQ(map->FindPath({101, 51}, {101, 55}), (std::vector<Vec2>{{101, 51}, {101, 55}}));
 }
 
-TEST_F(WalkableMapTest, AWindingOutlineWithSeveralHolesIsCutIntoGroundThatCoversItExactly) {
-    // A U-shaped hall, drawn clockwise, with three rugs' worth of furniture in it.
-    engine::WalkableArea hall;
-    hall.outline = {{0, 0}, {0, 8}, {3, 8}, {3, 3}, {7, 3}, {7, 8}, {10, 8}, {10, 0}};
-    hall.holes = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {{5, 1}, {6, 2}, {5, 2.5f}}, {{8, 4}, {9, 4}, {9, 7}, {8, 7}}};
-    auto* map = test::AddMap(world, {hall});
-    for (float x = 0.037f; x < 10; x += 0.1f) {  // off the corners' grid, so never on an edge
-        for (float y = 0.061f; y < 8; y += 0.1f) {
-            bool expected = engine::nav::InsideOutline(hall.outline, {x, y});
-            for (const auto& hole : hall.holes) expected = expected && !engine::nav::InsideOutline(hole, {x, y});
-            ASSERT_EQ(map->Contains({x, y}), expected) << x << ", " << y;
+// Floors whose cutting went wrong once: corners in a line with cuts made earlier, a bridge to a
+// hole running on through another hole's corner.
+struct Floor {
+    const char* what;
+    engine::WalkableArea area;
+};
+
+const Floor kAwkwardFloors[] = {
+    {"a U-shaped hall drawn clockwise, with three pieces of furniture",
+     {{{0, 0}, {0, 8}, {3, 8}, {3, 3}, {7, 3}, {7, 8}, {10, 8}, {10, 0}},
+      {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {{5, 1}, {6, 2}, {5, 2.5f}}, {{8, 4}, {9, 4}, {9, 7}, {8, 7}}}}},
+    {"corners on a half-unit grid, many in a line",
+     {{{7.5f, 0}, {6, 2}, {8, 5.5f}, {5.5f, 7.5f}, {2, 6}, {0, 8}, {-2.5f, 8}, {-5, 7}, {-5.5f, 4}, {-8, 2.5f},
+       {-7, 0}, {-7.5f, -2.5f}, {-6, -4.5f}, {-3.5f, -5}, {-3, -8.5f}, {0, -6.5f}, {2, -6.5f}, {4, -5.5f},
+       {7.5f, -5.5f}, {6, -2}},
+      {{{2.25f, -1.5f}, {0.25f, -0.5f}, {0.25f, -2.75f}}, {{-1.5f, -0.75f}, {-2, -0.5f}, {-2, -1}}}}},
+    {"a bridge in line with another hole's corner",
+     {{{10, 0}, {8.5f, 2.5f}, {7, 5}, {5, 6.5f}, {2.5f, 6.5f}, {0.5f, 10}, {-2, 8.5f}, {-3.5f, 6.5f}, {-6, 5.5f},
+       {-7, 3.5f}, {-8, 1}, {-7.5f, -1}, {-6, -3}, {-5, -4.5f}, {-4.5f, -7.5f}, {-2, -8.5f}, {0.5f, -8},
+       {3, -7}, {4.5f, -6}, {6.5f, -4.5f}, {6, -2}},
+      {{{-2.75f, 3.25f}, {-3, 3.5f}, {-3.25f, 3.5f}, {-3.5f, 3.25f}, {-3.25f, 2.75f}, {-3, 2.75f}},
+       {{-0.5f, 3}, {-1.5f, 3.75f}, {-2.5f, 3}, {-1.5f, 2}}}}},
+};
+
+TEST_F(WalkableMapTest, AwkwardFloorsAreCutIntoGroundThatCoversThemExactlyAndHangsTogether) {
+    for (const Floor& floor : kAwkwardFloors) {
+        engine::LogCapture log;
+        auto* map = test::AddMap(world, {floor.area});
+        EXPECT_TRUE(log.Lines().empty()) << floor.what;
+        auto ground = [&](Vec2 p) {
+            bool inside = engine::nav::InsideOutline(floor.area.outline, p);
+            for (const auto& hole : floor.area.holes) inside = inside && !engine::nav::InsideOutline(hole, p);
+            return inside;
+        };
+        std::vector<Vec2> onGround;
+        for (float x = -10.037f; x < 10; x += 0.1f) {  // off the corners' grid, so never on an edge
+            for (float y = -10.061f; y < 10; y += 0.1f) {
+                ASSERT_EQ(map->Contains({x, y}), ground({x, y})) << floor.what << " at " << x << ", " << y;
+                if (ground({x, y})) onGround.push_back({x, y});
+            }
+        }
+        ASSERT_FALSE(onGround.empty());
+        // One island: every point reaches every other, over the ground.
+        for (std::size_t i = 0; i < onGround.size(); i += 97) {
+            std::vector<Vec2> path = map->FindPath(onGround.front(), onGround[i]);
+            ASSERT_FALSE(path.empty()) << floor.what << " to " << onGround[i].x << ", " << onGround[i].y;
+            ExpectOnGround(*map, path);
         }
     }
-    std::vector<Vec2> path = map->FindPath({1.5f, 7}, {8.5f, 7.5f});
-    ASSERT_FALSE(path.empty());
-    ExpectOnGround(*map, path);
 }
 
 TEST_F(WalkableMapTest, BrokenOutlinesAndHolesAreLeftOutWithAWarningNamingTheRoom) {
