@@ -26,7 +26,8 @@ public:
     Vec2 Snap(Vec2 p, int& triangle) const;
 
     // The corners of the shortest way on the ground from start (snapped onto the ground) to goal,
-    // both ends included; empty when the goal is off the ground or on another island.
+    // both ends included (one point when they meet); empty when the goal is off the ground or on
+    // another island.
     std::vector<Vec2> FindPath(Vec2 start, Vec2 goal) const;
 
 private:

@@ -13,7 +13,7 @@ struct Portal {
 };
 
 // Pulls a string from start to goal through the portals in order: the path's corners are the
-// portal ends it has to bend around. Start and goal are included.
+// portal ends it has to bend around. Start and goal are included, once when they meet.
 std::vector<Vec2> PullString(Vec2 start, Vec2 goal, std::span<const Portal> portals);
 
 }  // namespace engine::nav

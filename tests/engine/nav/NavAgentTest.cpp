@@ -98,6 +98,21 @@ TEST_F(NavAgentTest, WithoutAMapEveryDestinationIsInvalid) {
     EXPECT_EQ(journal, (std::vector<std::string>{"1:invalid"}));
 }
 
+TEST_F(NavAgentTest, ItWalksTheRoomsMapOrTheOneItIsGiven) {
+    // A room loaded later, its floor far away: walkers without a map of their own follow it.
+    engine::WalkableArea farFloor{{{100, 0}, {110, 0}, {110, 10}, {100, 10}}, {}};
+    auto* later = test::AddMap(world, {farFloor}, "Room_1");
+    EXPECT_EQ(engine::WalkableMap::Active(), later);
+    agent->SetDestination({3, 3});
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"1:invalid"}));
+
+    agent->map = engine::RefTo(map);
+    agent->SetDestination({3, 3});
+    Step();
+    EXPECT_EQ(journal.back(), "2:started");
+}
+
 TEST_F(NavAgentTest, StopIsSilentAndLeavesThePetWhereItStands) {
     agent->SetDestination({8, 3});
     agent->Stop();
