@@ -22,40 +22,50 @@ void Component::SetEnabled(bool enable) {
 
 bool Component::isActiveAndEnabled() const { return enableHookActive; }
 
+namespace {
+
+// The running world's scheduler; none while a world ends, when the clean-up of its stopped
+// sequences may still ask for timed work.
+SequenceScheduler* Scheduler() {
+    World* world = World::Current();
+    return world ? world->runningSequences() : nullptr;
+}
+
+}  // namespace
+
 SequenceHandle Component::StartSequence(Sequence sequence) {
     World* world = World::Current();
     if (!world || !owner || destroyed || !owner->live() || !owner->activeInHierarchy()) {
         Log::Warning("A sequence cannot start on the inactive object \"" + (owner ? owner->name() : std::string()) + "\"");
         return {};
     }
-    return world->sequences().Start(this, std::move(sequence));
+    SequenceScheduler* scheduler = world->runningSequences();
+    return scheduler ? scheduler->Start(this, std::move(sequence)) : SequenceHandle{};
 }
 
 void Component::StopSequence(SequenceHandle& handle) {
-    if (World* world = World::Current()) world->sequences().Stop(handle.State());
+    if (SequenceScheduler* scheduler = Scheduler()) scheduler->Stop(handle.State());
 }
 
 void Component::StopAllSequences() {
-    if (World* world = World::Current()) world->sequences().StopAll(this);
+    if (SequenceScheduler* scheduler = Scheduler()) scheduler->StopAll(this);
 }
 
 void Component::Invoke(std::string name, float seconds, std::function<void()> call) {
-    if (World* world = World::Current()) {
-        world->sequences().Invoke(this, std::move(name), SecondsToTicks(seconds), std::move(call));
-    }
+    if (SequenceScheduler* scheduler = Scheduler()) scheduler->Invoke(this, std::move(name), SecondsToTicks(seconds), std::move(call));
 }
 
 void Component::CancelInvoke() {
-    if (World* world = World::Current()) world->sequences().CancelInvoke(this);
+    if (SequenceScheduler* scheduler = Scheduler()) scheduler->CancelInvoke(this);
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    if (World* world = World::Current()) world->sequences().CancelInvoke(this, name);
+    if (SequenceScheduler* scheduler = Scheduler()) scheduler->CancelInvoke(this, name);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    World* world = World::Current();
-    return world && world->sequences().IsInvoking(this, name);
+    SequenceScheduler* scheduler = Scheduler();
+    return scheduler && scheduler->IsInvoking(this, name);
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     SceneManager& scenes() { return sceneManager; }
     GameClock& clock() { return gameClock; }
     SequenceScheduler& sequences() { return *scheduler; }
+    // None while the world ends.
+    SequenceScheduler* runningSequences() { return scheduler.get(); }
 
     // One frame, `elapsedReal` microseconds after the previous one.
     void StepFrame(Ticks elapsedReal);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/time/Time.h"
 #include "support/TestWorld.h"
 
@@ -244,6 +246,34 @@ TEST_F(SequenceTest, ANamedCapturingLambdaCanBeAwaited) {
     int out = 0;
     NewRunner()->StartSequence(Local::Run(&out));
     EXPECT_EQ(out, 42);
+}
+
+// A sequence stopped as its world ends, whose clean-up asks for more timed work (a reward bunch
+// paying what is still flying, and the payment's sound).
+struct AsksForMore {
+    engine::Component* other;
+    ~AsksForMore() {
+        other->StartSequence(Forever(&ignored, &ticks));
+        other->Invoke("Later", 1.0f, [] {});
+        other->CancelInvoke("Later");
+        other->StopAllSequences();
+    }
+    bool ignored = false;
+    int ticks = 0;
+};
+
+engine::Sequence PaysOnStop(engine::Component* other) {
+    AsksForMore guard{other};
+    while (true) co_await engine::NextFrame();
+}
+
+TEST(SequenceTeardown, ACleanUpThatAsksForTimedWorkAsItsWorldEndsIsRefusedQuietly) {
+    auto t = std::make_unique<test::TestWorld>();
+    engine::Component* payer = t->Create("Bunch")->AddComponent<Runner>();
+    engine::Component* sound = t->Create("Sound")->AddComponent<Runner>();
+    payer->StartSequence(PaysOnStop(sound));
+    t->Step();
+    t.reset();
 }
 
 }  // namespace
