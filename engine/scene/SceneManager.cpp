@@ -130,10 +130,10 @@ Scene* SceneManager::Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode) 
 void SceneManager::UnloadScene(Scene& scene) {
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes.end()) return;
-    std::unique_ptr<Scene> owned = std::move(*it);
+    unloaded.push_back(std::move(*it));
     scenes.erase(it);
     if (active == &scene) active = scenes.empty() ? nullptr : scenes.front().get();
-    auto roots = owned->rootObjects;
+    auto roots = scene.rootObjects;
     world.RemoveNow(roots, {});
 }
 
@@ -176,6 +176,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
 void SceneManager::Clear() {
     pending.clear();
     scenes.clear();
+    unloaded.clear();
     persistent.reset();
     active = nullptr;
 }

@@ -63,6 +63,8 @@ public:
 
     // Steps the loads in progress; the world calls it at the start of each frame.
     void AdvanceLoads();
+    // Frees the scenes unloaded since the last call; the world calls it once no hook is running.
+    void ReleaseUnloaded() { unloaded.clear(); }
     // Drops every scene (the world's teardown).
     void Clear();
 
@@ -89,6 +91,7 @@ private:
     World& world;
     std::vector<Entry> entries;
     std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<std::unique_ptr<Scene>> unloaded;  // their objects may still be in a running hook
     std::vector<Pending> pending;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;

@@ -11,6 +11,21 @@ namespace engine {
 
 World* World::current = nullptr;
 
+// While hooks run, any of them may unload a scene or remove objects: what goes is released when
+// the outermost pass ends.
+class World::HookPass {
+public:
+    explicit HookPass(World& world) : world(world) { ++world.hookPasses; }
+    ~HookPass() {
+        if (--world.hookPasses == 0) world.ReleaseRemoved();
+    }
+    HookPass(const HookPass&) = delete;
+    HookPass& operator=(const HookPass&) = delete;
+
+private:
+    World& world;
+};
+
 World::World() : scheduler(std::make_unique<SequenceScheduler>(gameClock)) {
     previous = current;
     current = this;
@@ -90,6 +105,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::FlushStarts() {
+    const HookPass pass(*this);
     for (std::size_t i = 0; i < pendingStart.size(); ++i) {
         auto component = pendingStart[i].lock();
         if (!component || component->started || component->destroyed || !component->enableHookActive) continue;
@@ -100,6 +116,7 @@ void World::FlushStarts() {
 }
 
 void World::RunHook(void (Component::*hook)()) {
+    const HookPass pass(*this);
     const std::size_t count = runList.size();  // later arrivals wait for their Start
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = runList[i];
@@ -151,7 +168,7 @@ void World::Destroy(Component* component) {
     componentsToDestroy.push_back(component->self());
 }
 
-void World::TearDown(Component& c, std::vector<Component*>& gone) {
+void World::TearDown(Component& c) {
     if (c.destroyed) return;
     DisableComponent(c);
     scheduler->StopAll(&c);
@@ -159,14 +176,13 @@ void World::TearDown(Component& c, std::vector<Component*>& gone) {
     if (c.awoken) c.OnDestroy();
     c.destroyed = true;
     c.connections.clear();
-    gone.push_back(&c);
 }
 
-void World::TearDown(SceneObject& object, std::vector<Component*>& gone) {
+void World::TearDown(SceneObject& object) {
     auto components = object.components();
-    for (const auto& component : components) TearDown(*component, gone);
+    for (const auto& component : components) TearDown(*component);
     auto children = object.children();
-    for (const auto& child : children) TearDown(*child, gone);
+    for (const auto& child : children) TearDown(*child);
 }
 
 void World::DestructionPass() {
@@ -188,21 +204,32 @@ void World::DestructionPass() {
 
 void World::RemoveNow(const std::vector<std::shared_ptr<SceneObject>>& objects,
                       const std::vector<std::shared_ptr<Component>>& components) {
-    if (objects.empty() && components.empty()) return;
-    std::vector<Component*> gone;
-    for (const auto& c : components) TearDown(*c, gone);
-    for (const auto& o : objects) TearDown(*o, gone);
-    std::sort(gone.begin(), gone.end());
-    std::erase_if(runList, [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
+    const HookPass pass(*this);  // OnDisable and OnDestroy may remove more
+    for (const auto& c : components) TearDown(*c);
+    for (const auto& o : objects) TearDown(*o);
     for (const auto& c : components) {
         if (SceneObject* owner = c->owner) std::erase(owner->componentList, c);
         c->owner = nullptr;
     }
     for (const auto& o : objects) o->DetachFromParent();
-    // Once the callers' copies go, handles to these read as none.
+    removedComponents.insert(removedComponents.end(), components.begin(), components.end());
+    removedObjects.insert(removedObjects.end(), objects.begin(), objects.end());
+}
+
+void World::ReleaseRemoved() {
+    if (!removedObjects.empty() || !removedComponents.empty()) {
+        std::erase_if(runList, [](const Component* c) { return c->destroyed; });
+        // Once these and the callers' copies go, handles to them read as none.
+        const auto objects = std::move(removedObjects);
+        const auto components = std::move(removedComponents);
+        removedObjects.clear();
+        removedComponents.clear();
+    }
+    sceneManager.ReleaseUnloaded();
 }
 
 void World::Pause(bool paused) {
+    const HookPass pass(*this);
     const std::size_t count = runList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = runList[i];
@@ -213,10 +240,13 @@ void World::Pause(bool paused) {
 
 void World::Quit() {
     quitting = true;
-    const std::size_t count = runList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = runList[i];
-        if (!c->destroyed && c->owner && c->owner->activeInHierarchy()) c->OnApplicationQuit();
+    {
+        const HookPass pass(*this);
+        const std::size_t count = runList.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = runList[i];
+            if (!c->destroyed && c->owner && c->owner->activeInHierarchy()) c->OnApplicationQuit();
+        }
     }
     std::vector<std::shared_ptr<SceneObject>> roots;
     for (std::size_t i = 0; i < sceneManager.SceneCount(); ++i) {

@@ -62,16 +62,21 @@ public:
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     std::size_t RunningComponentCount() const { return runList.size(); }
-    // Tears objects and components down at once (scene unloads and the end of the game).
+    // Tears objects and components down at once (scene unloads and the end of the game). From
+    // inside a hook their memory and their places in the run list are kept until the outermost
+    // pass of hooks ends, so that pass neither skips a component nor reaches a freed one.
     void RemoveNow(const std::vector<std::shared_ptr<SceneObject>>& objects,
                    const std::vector<std::shared_ptr<Component>>& components);
 
 private:
+    class HookPass;
+
     void FlushStarts();
     void RunHook(void (Component::*hook)());
     void DestructionPass();
-    void TearDown(SceneObject& object, std::vector<Component*>& gone);
-    void TearDown(Component& component, std::vector<Component*>& gone);
+    void TearDown(SceneObject& object);
+    void TearDown(Component& component);
+    void ReleaseRemoved();
 
     static World* current;
     World* previous = nullptr;
@@ -82,6 +87,9 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStart;
     std::vector<Ref<SceneObject>> objectsToDestroy;
     std::vector<Ref<Component>> componentsToDestroy;
+    int hookPasses = 0;  // how many passes of hooks are running, one inside another
+    std::vector<std::shared_ptr<SceneObject>> removedObjects;
+    std::vector<std::shared_ptr<Component>> removedComponents;
     bool quitting = false;
 };
 

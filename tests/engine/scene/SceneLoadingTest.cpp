@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/TestWorld.h"
 
 namespace {
@@ -85,6 +88,69 @@ TEST_F(SceneLoadingTest, UnknownOrBrokenScenesFailWithAnErrorLine) {
     EXPECT_TRUE(broken->isDone && broken->failed);
     EXPECT_TRUE(log.Contains("There is no scene with build index 7"));
     EXPECT_TRUE(log.Contains("The scene \"Broken\" could not be loaded"));
+}
+
+// Runs the scene change it is given from its first Update.
+class SceneChanger : public engine::Component {
+public:
+    explicit SceneChanger(std::function<void()> change) : change(std::move(change)) {}
+    void Update() override {
+        if (change) std::exchange(change, nullptr)();
+    }
+
+private:
+    std::function<void()> change;
+};
+
+TEST(SceneChangeInAHook, TakesEffectWithoutSkippingAComponentOrRunningAGoneOne) {
+    struct Case {
+        const char* change;
+        std::function<void(engine::World&, engine::Scene& front, engine::Scene& back)> run;
+        std::vector<std::string> updates;  // over the frame of the change and the next one
+    };
+    const std::vector<Case> cases = {
+        {"unload the changer's own scene", [](engine::World& w, engine::Scene& front, engine::Scene&) {
+             w.scenes().UnloadScene(front);
+         }, {"B1:Update", "B2:Update", "B1:Update", "B2:Update"}},
+        {"unload a later scene", [](engine::World& w, engine::Scene&, engine::Scene& back) {
+             w.scenes().UnloadScene(back);
+         }, {"A:Update", "A:Update"}},
+        {"load a scene alone", [](engine::World& w, engine::Scene&, engine::Scene&) {
+             w.scenes().LoadScene(2, engine::LoadSceneMode::Single);
+         }, {"C:Update"}},
+        {"remove an object now", [](engine::World& w, engine::Scene& front, engine::Scene&) {
+             w.RemoveNow({front.Find("A")->shared_from_this()}, {});
+         }, {"B1:Update", "B2:Update", "B1:Update", "B2:Update"}},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        std::vector<std::string> journal;
+        const auto recorded = [&](engine::Scene& scene, const char* name) {
+            scene.CreateObject(name)->AddComponent<test::Recorder>(journal, name)->recordSteps = true;
+        };
+        engine::Scene* front = nullptr;
+        engine::Scene* back = nullptr;
+        world.scenes().Register(0, "Front", [&](engine::Scene& s) {
+            s.CreateObject("Changer")->AddComponent<SceneChanger>([&] { c.run(world, *front, *back); });
+            recorded(s, "A");
+            return true;
+        });
+        world.scenes().Register(1, "Back", [&](engine::Scene& s) {
+            recorded(s, "B1");
+            recorded(s, "B2");
+            return true;
+        });
+        world.scenes().Register(2, "Next", [&](engine::Scene& s) {
+            recorded(s, "C");
+            return true;
+        });
+        front = world.scenes().LoadScene(0);
+        back = world.scenes().LoadScene(1, engine::LoadSceneMode::Additive);
+        world.StepFrame(test::kFrameTicks);  // the changer's first Update makes the change
+        world.StepFrame(test::kFrameTicks);
+        std::erase_if(journal, [](const std::string& line) { return !line.ends_with(":Update"); });
+        EXPECT_EQ(journal, c.updates) << c.change;
+    }
 }
 
 }  // namespace
