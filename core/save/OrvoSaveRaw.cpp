@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/util/Base64.h"
+#include "engine/util/Cbor.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ using nlohmann::json;
 constexpr const char* kIntKeys = "IntKeys";
 constexpr const char* kFloatKeys = "FloatKeys";
 constexpr const char* kStringKeys = "StringKeys";
+// A snapshot holds a handful of keys: a text far longer, or deeper than a map of maps, is not one.
+constexpr std::size_t kMaxTextLength = 64 * 1024;
+constexpr int kDepth = 2;
 
 std::optional<std::int32_t> AsInt(const json& value) {
     if (value.is_number_unsigned()) {
@@ -78,14 +82,15 @@ std::string OrvoSaveRaw::Encode() const {
 }
 
 std::optional<OrvoSaveRaw> OrvoSaveRaw::Decode(std::string_view text) {
+    if (text.size() > kMaxTextLength) return std::nullopt;
     const std::optional<std::vector<std::uint8_t>> bytes = engine::DecodeBase64(text);
     if (!bytes) return std::nullopt;
-    const json snapshot = json::from_cbor(*bytes, /*strict=*/true, /*allow_exceptions=*/false);
-    if (!snapshot.is_object() || snapshot.size() != 3) return std::nullopt;
+    const std::optional<json> snapshot = engine::ParseCbor(*bytes, kDepth);
+    if (!snapshot || !snapshot->is_object() || snapshot->size() != 3) return std::nullopt;
     OrvoSaveRaw raw;
-    const bool fits = ReadTable(snapshot, kIntKeys, raw.IntKeys, OrvoSaveNames::IntKeyNamed, AsInt) &&
-                      ReadTable(snapshot, kFloatKeys, raw.FloatKeys, OrvoSaveNames::FloatKeyNamed, AsFloat) &&
-                      ReadTable(snapshot, kStringKeys, raw.StringKeys, OrvoSaveNames::StringKeyNamed, AsText);
+    const bool fits = ReadTable(*snapshot, kIntKeys, raw.IntKeys, OrvoSaveNames::IntKeyNamed, AsInt) &&
+                      ReadTable(*snapshot, kFloatKeys, raw.FloatKeys, OrvoSaveNames::FloatKeyNamed, AsFloat) &&
+                      ReadTable(*snapshot, kStringKeys, raw.StringKeys, OrvoSaveNames::StringKeyNamed, AsText);
     if (!fits) return std::nullopt;
     return raw;
 }

@@ -22,6 +22,6 @@ struct OrvoSaveRaw {
 
     std::string Encode() const;
     // The snapshot a text holds; nothing when any part of it is not as Encode writes it (another
-    // encoding, an unknown key name, a value of the wrong type or out of range).
+    // encoding, an unknown key name, a value of the wrong type or out of range, a text over 64 KiB).
     static std::optional<OrvoSaveRaw> Decode(std::string_view text);
 };

@@ -56,7 +56,9 @@ std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                              &channelsInFile, 4);
     if (!decoded) {
-        Log::Warning(std::string("PNG: cannot decode the picture (") + stbi_failure_reason() + ")");
+        // stb gives up on some damage without naming it.
+        const char* reason = stbi_failure_reason();
+        Log::Warning(std::string("PNG: cannot decode the picture (") + (reason ? reason : "damaged data") + ")");
         return std::nullopt;
     }
     RgbaImage image{width, height, {}};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/save/OrvoSave.h"
 #include "engine/util/Base64.h"
 #include "engine/util/Log.h"
+#include "support/Mutator.h"
 
 namespace {
 
@@ -23,6 +25,13 @@ using Snapshot = FreshStore;
 constexpr const char* kUndecodable = "OrvoSave: the snapshot under \"SD\" does not decode; nothing was restored.";
 
 std::string Wrapped(const nlohmann::json& snapshot) { return engine::EncodeBase64(nlohmann::json::to_cbor(snapshot)); }
+
+// Arrays of one inside each other, `depth` deep, around a null.
+std::string Nested(std::size_t depth) {
+    std::vector<std::uint8_t> bytes(depth, 0x81);
+    bytes.push_back(0xf6);
+    return engine::EncodeBase64(bytes);
+}
 
 TEST_F(Snapshot, KeepsOnlyValuesThatAreNotTheDefaultAndRestoresOnlyThose) {
     OrvoSave::SetInt(Int::gold, 120);
@@ -93,6 +102,9 @@ TEST_F(Snapshot, AStoredTextThatIsNotOurSnapshotChangesNothing) {
         Wrapped({{"IntKeys", json::object()}, {"FloatKeys", json::object()}, {"StringKeys", {{"UserName", 3}}}}),
         Wrapped(
             {{"IntKeys", {{"gold", 1}}}, {"FloatKeys", json::object()}, {"StringKeys", json::object()}, {"More", 1}}),
+        "m3//////////",    // an array of 2^63 - 1 entries
+        Nested(40'000),    // deeper than the stack
+        Nested(1'000'000),  // longer than any snapshot
     };
     ASSERT_TRUE(OrvoSaveRaw::Decode(Wrapped(good)));
     OrvoSave::SerializeCurrentData();  // an empty snapshot, kept as the last one
@@ -108,6 +120,29 @@ TEST_F(Snapshot, AStoredTextThatIsNotOurSnapshotChangesNothing) {
         EXPECT_EQ(OrvoSave::rawData(), OrvoSaveRaw{}) << text;
         EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{kUndecodable}) << text;
     }
+}
+
+TEST(SnapshotText, DamagedSnapshotsDecodeToNothingOrToOneThatReadsBackTheSame) {
+    const OrvoSaveRaw good{{{Int::gold, 120}, {Int::TravelTimes, 7}}, {{Float::NonsenseFloat, 0.5f}}, {{Str::UserName, "Zed"}}};
+    const std::string text = good.Encode();
+    const std::vector<std::uint8_t> cbor = engine::DecodeBase64(text).value();
+    const std::vector<std::uint8_t> textBytes(text.begin(), text.end());
+    test::Mutator mutator(14);
+    int readable = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Damaged data behind good Base64, and damaged Base64.
+        const std::string damaged = i % 2 == 0 ? engine::EncodeBase64(mutator.Damage(cbor)) : [&] {
+            const std::vector<std::uint8_t> bytes = mutator.Damage(textBytes);
+            return std::string(bytes.begin(), bytes.end());
+        }();
+        const std::optional<OrvoSaveRaw> decoded = OrvoSaveRaw::Decode(damaged);
+        if (decoded) {
+            ++readable;
+            ASSERT_EQ(OrvoSaveRaw::Decode(decoded->Encode()), decoded) << damaged;
+        }
+    }
+    EXPECT_GT(readable, 0) << "some damage leaves a snapshot";
+    EXPECT_LT(readable, 3000);
 }
 
 }  // namespace

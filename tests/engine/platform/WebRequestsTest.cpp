@@ -9,6 +9,7 @@
 #include "engine/platform/CurlWebRequests.h"
 #include "engine/platform/FakeWebRequests.h"
 #include "engine/util/Log.h"
+#include "support/HugeChunkPng.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -97,6 +98,7 @@ TEST_F(CurlWebRequestsTest, PathsGoToTheServerAddressAndWithoutOneFailAtOnce) {
 TEST_F(CurlWebRequestsTest, FailedRepliesCarryTheirReasonAndNoPartialValue) {
     test::LoopbackServer other([](const test::HttpRequest&) { return test::HttpResponse{200, {}, "elsewhere"}; });
     const std::string big(2048, 'x');
+    const std::vector<std::uint8_t> hugeChunk = test::HugeChunkPng();
     struct Case {
         const char* name;
         test::HttpResponse response;
@@ -112,6 +114,8 @@ TEST_F(CurlWebRequestsTest, FailedRepliesCarryTheirReasonAndNoPartialValue) {
         {"redirect to ftp", {302, {{"Location", "ftp://127.0.0.1:" + std::to_string(other.Port()) + "/x"}}, ""},
          Ask::Text, "ftp"},
         {"redirect to a file", {302, {{"Location", "file:///etc/passwd"}}, ""}, Ask::Text, "file"},
+        {"a picture whose data claims 2^31 bytes", {200, {}, {hugeChunk.begin(), hugeChunk.end()}}, Ask::Picture,
+         "not a PNG picture"},
         {"not a picture", {200, {}, "<html>surely a picture</html>"}, Ask::Picture, "not a picture"},
     };
     WebLimits limits;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/util/Log.h"
+#include "support/HugeChunkPng.h"
+#include "support/Mutator.h"
 
 namespace engine {
 namespace {
@@ -66,6 +70,36 @@ TEST(PngTest, CorruptDataDecodesToNothing) {
     LogCapture log;
     for (const auto& bytes : cases) EXPECT_EQ(DecodePng(bytes), std::nullopt) << bytes.size() << " bytes";
     EXPECT_EQ(log.Texts(LogLevel::Warning).size(), std::size(cases));
+}
+
+TEST(PngTest, AChunkClaimingTwoGigabytesIsRefusedWithAWarning) {
+    // stb keeps the last failure's reason for each thread and names none for this damage: a new
+    // thread shows what the game's first failed picture would.
+    LogCapture log;
+    std::optional<RgbaImage> image = RgbaImage{};
+    std::thread([&] { image = DecodePng(test::HugeChunkPng()); }).join();
+    EXPECT_EQ(image, std::nullopt);
+    EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"PNG: cannot decode the picture (damaged data)"});
+}
+
+TEST(PngTest, DamagedPicturesDecodeWholeOrNotAtAllWithAWarning) {
+    const std::vector<std::uint8_t> good = EncodePng(3, 2, PixelLayout::Rgba, Pixels(4));
+    test::Mutator mutator(14);
+    LogCapture log;
+    std::size_t failures = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<std::uint8_t> bytes = mutator.Damage(good);
+        const auto image = DecodePng(bytes);
+        if (!image) {
+            ++failures;
+            continue;
+        }
+        ASSERT_GT(image->width, 0);
+        ASSERT_GT(image->height, 0);
+        ASSERT_EQ(image->pixels.size(), std::size_t(image->width) * std::size_t(image->height) * 4);
+    }
+    EXPECT_GT(failures, 0u);
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), failures);
 }
 
 }  // namespace
