@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kNoPointer = "no pointer input in this build: the interface layer is not there yet";
+constexpr const char* kNoPointer = "no pointer input: the display did not start";
 
 struct Handlers {
     ScriptHooks::Handler tap, key, screenshot;
@@ -47,11 +47,11 @@ ScriptHooks::Result ScriptHooks::Locate(const std::string& name, engine::Vec2& s
 }
 
 ScriptHooks::Result ScriptHooks::Key(const std::string& name) {
-    return Call(Installed().key, name, "no key input in this build: the input layer is not there yet");
+    return Call(Installed().key, name, "no key input: the display did not start");
 }
 
 ScriptHooks::Result ScriptHooks::Screenshot(const std::string& file) {
-    return Call(Installed().screenshot, file, "no screenshots in this build: nothing renders yet");
+    return Call(Installed().screenshot, file, "no screenshots: the display did not start");
 }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 // a frame: at most 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "app/SceneList.h"
@@ -12,7 +11,6 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Presentation.h"
 #include "pets/CatInteraction.h"
 #include "pets/CatInteractionUI.h"
 #include "rooms/BFDManager.h"
@@ -31,7 +29,6 @@ constexpr int kRoom = 0;
 class GameInRoom {
 public:
     explicit GameInRoom(int ownedItems) {
-        presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
         TutorialFlags::FinishTutorial();
         TutorialFlags::FinishSecondTutorial();
         TutorialFlags::FinishThirdTutorial();
@@ -66,7 +63,6 @@ public:
 
 private:
     static std::string OutKey() { return "IsStealingAtRoom_" + std::to_string(kRoom); }
-    std::unique_ptr<engine::Presentation> presentation;
 };
 
 void BM_FrameOfAFullRoomWithATripRunning(benchmark::State& state) {

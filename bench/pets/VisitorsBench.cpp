@@ -3,7 +3,6 @@
 // coin icon has paid. Target for the frame: at most 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 #include "app/SceneList.h"
 #include "core/save/DateEvents.h"
@@ -14,7 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Presentation.h"
 #include "pets/RozIzaUI.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
@@ -29,7 +27,6 @@ constexpr int kRoom = 0;
 class RoomWithVisitors {
 public:
     explicit RoomWithVisitors(bool goldenPet) {
-        presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
         TutorialFlags::FinishTutorial();
         TutorialFlags::FinishSecondTutorial();
         TutorialFlags::FinishThirdTutorial();
@@ -54,9 +51,6 @@ public:
     }
 
     test::Harness game;
-
-private:
-    std::unique_ptr<engine::Presentation> presentation;
 };
 
 void BM_FrameOfAFullRoomWithTheGemDogAndTheGoldenPetShown(benchmark::State& state) {

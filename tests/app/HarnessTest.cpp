@@ -9,6 +9,7 @@
 #include "app/ScriptHooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,10 @@
 #include "engine/store/DeviceClock.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/TrustedClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 
 namespace {
@@ -44,8 +49,7 @@ TEST(HarnessTest, EveryHarnessStartsAsAFreshProcess) {
         EXPECT_EQ(engine::TrustedTime().Now(), test::Harness::StartTime());
         ASSERT_NE(engine::AudioSystem::Get(), nullptr);
         EXPECT_EQ(engine::AudioSystem::Get()->recording(), &h.audio());
-        EXPECT_EQ(app::ScriptHooks::Tap("Play"),
-                  "no pointer input in this build: the interface layer is not there yet");
+        EXPECT_EQ(app::ScriptHooks::Tap("Play"), "no active object or interface element is named \"Play\"");
         std::vector<int> rolls;
         for (int i = 0; i < 5; ++i) rolls.push_back(engine::Random::Range(0, 1000));
         if (run == 0) firstRolls = rolls;
@@ -103,11 +107,35 @@ TEST(HarnessTest, BuildsASceneFromATemplate) {
 
 test::Harness* current = nullptr;  // the gtest-spi macros take no locals
 
-TEST(HarnessTest, TapAndKeyFailTheTestUntilThePresentationLayerIsThere) {
+// Counts the frames that saw the back key go down.
+struct BackKeyWatch : engine::Component {
+    int presses = 0;
+    void Update() override { presses += engine::Input::GetKeyDown(engine::KeyCode::Escape) ? 1 : 0; }
+};
+
+TEST(HarnessTest, TapsAndKeysReachTheSceneThroughItsOwnPresentation) {
     test::Harness h;
+    ASSERT_NE(h.presentation(), nullptr);
+    engine::SceneObject* canvas = h.Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::SceneObject* play = h.Create("Play", canvas);
+    play->AddComponent<engine::RectTransform>()->sizeDelta = {200, 80};
+    play->AddComponent<engine::Image>();
+    int clicks = 0;
+    const auto clicked = play->AddComponent<engine::Button>()->onClick.Connect([&] { ++clicks; });
+    auto* watch = h.Create("Keys")->AddComponent<BackKeyWatch>();
+    h.Step();
+
+    EXPECT_TRUE(h.Tap("Play"));
+    EXPECT_TRUE(h.Key("escape"));
+    h.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watch->presses, 1);
+
     current = &h;
-    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(current->Tap("Play")), "tap Play: no pointer input in this build");
-    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(current->Key("escape")), "key escape: no key input in this build");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(current->Tap("Nowhere")),
+                            "tap Nowhere: no active object or interface element is named \"Nowhere\"");
     current = nullptr;
 }
 

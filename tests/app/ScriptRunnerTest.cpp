@@ -125,14 +125,15 @@ TEST_F(ScriptRunnerTest, TheGameEndingEarlyFailsOnlyWhenAnExpectationIsLeftUnche
 }
 
 TEST_F(ScriptRunnerTest, TapKeyAndScreenshotSayWhyTheyCannotRunWithoutThePresentationLayer) {
+    app::ScriptHooks::Clear();  // as when the display could not start
     struct Case {
         const char* line;
         const char* error;
     } cases[] = {
-        {"tap Play", "script.txt:1: tap Play: no pointer input in this build: the interface layer is not there yet"},
-        {"key space", "script.txt:1: key space: no key input in this build: the input layer is not there yet"},
-        {"screenshot a.png", "script.txt:1: screenshot a.png: no screenshots in this build: nothing renders yet"},
-        {"drag-over Pet", "script.txt:1: drag-over Pet: no pointer input in this build: the interface layer is not there yet"},
+        {"tap Play", "script.txt:1: tap Play: no pointer input: the display did not start"},
+        {"key space", "script.txt:1: key space: no key input: the display did not start"},
+        {"screenshot a.png", "script.txt:1: screenshot a.png: no screenshots: the display did not start"},
+        {"drag-over Pet", "script.txt:1: drag-over Pet: no pointer input: the display did not start"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunText(c.line), app::kExitFailed) << c.line;

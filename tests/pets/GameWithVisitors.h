@@ -18,7 +18,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/DateTime.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Services.h"
 #include "rooms/RoomController.h"
 #include "support/Harness.h"
@@ -28,7 +27,6 @@
 class GameWithVisitors : public ::testing::Test {
 protected:
     GameWithVisitors() {
-        presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
         engine::Services::Install<engine::IAdNetwork>(ads);
         polling = app::PollPlatformServices(game.world());  // the ad network answers as in the program
     }
@@ -86,7 +84,6 @@ protected:
 
     test::Harness game;
     std::shared_ptr<engine::ScriptedAdNetwork> ads = std::make_shared<engine::ScriptedAdNetwork>();
-    std::unique_ptr<engine::Presentation> presentation;
     std::vector<int> coinPayments;
 
 private:

@@ -15,7 +15,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NonDrawingGraphic.h"
-#include "engine/ui/Presentation.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/ChatUI.h"
 #include "progression/TravelMessage.h"
@@ -31,7 +30,6 @@ protected:
     TutorialScene() {
         // A language the game speaks, unless a test says otherwise; the choice outlives a harness.
         engine::DeviceQueries::SetSystemLanguage({"en", "US"});
-        presentation = engine::Presentation::Start(h.world(), {.mode = engine::DisplayMode::Null});
         engine::SceneObject* popUpsObject = h.Create("PopUps");
         popUpsObject->AddComponent<engine::NonDrawingGraphic>();
         popUps = popUpsObject->AddComponent<PopUpManager>();
@@ -75,7 +73,6 @@ protected:
         tutorial->ChatUIMainBox = chat->chats[0]->object().ref();
         tutorial->comicParent = comicParent->ref();
     }
-    ~TutorialScene() override { presentation.reset(); }
 
     // The tutorial wakes with these rows and starts in the next frame.
     void Begin(std::vector<TravelMessage> rows) {
@@ -99,7 +96,6 @@ protected:
     }
 
     test::Harness h;
-    std::unique_ptr<engine::Presentation> presentation;
     PopUpManager* popUps = nullptr;
     engine::CanvasGroup* upperGroup = nullptr;
     ChatUI* chat = nullptr;

@@ -4,7 +4,6 @@
 #include "ShellFixture.h"
 #include "app/SceneList.h"
 #include "app/Script.h"
-#include "app/ScriptHooks.h"
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/TutorialFlags.h"
@@ -210,19 +209,10 @@ TEST_F(GameScene, ARoomChangeRunsBehindTheSceneTransition) {
 }
 
 TEST_F(GameScene, AScriptDrivesTheBackKey) {
-    // The presentation layer's key hook, as the program installs it.
-    app::ScriptHooks::InstallKey([](const std::string& name) -> app::ScriptHooks::Result {
-        auto key = engine::Input::KeyFromName(name);
-        if (!key) return "no key " + name;
-        engine::Input::InjectKey(*key, true);
-        engine::Input::InjectKey(*key, false);
-        return std::nullopt;
-    });
     FinishTutorials();
     Load();
     EXPECT_EQ(h.Run(app::Script::Parse("frames 3\nkey escape\nframes 1\n", "escape.script")), app::kExitSuccess);
     EXPECT_TRUE(Find("MainCanvas/ExitPopUp")->activeSelf());
-    app::ScriptHooks::Clear();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "core/widgets/WidgetRegistration.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Presentation.h"
 #include "rooms/camera/CameraRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "support/Harness.h"
@@ -24,7 +23,6 @@ protected:
         RegisterShellComponents();
         RegisterCameraComponents();
         RegisterWidgetComponents();
-        presentation = engine::Presentation::Start(h.world(), {.mode = engine::DisplayMode::Null});
     }
 
     // The back key, pressed and released before the next frame, which reads it.
@@ -41,8 +39,6 @@ protected:
     }
 
     test::Harness h;
-    // Reads the input each frame and hands pointers to what they hit.
-    std::unique_ptr<engine::Presentation> presentation;
 };
 
 }  // namespace shell_test

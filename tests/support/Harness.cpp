@@ -50,13 +50,17 @@ Harness::FreshProcess::~FreshProcess() {
     engine::RunOptions::Set({});
 }
 
-Harness::Harness() : Harness(std::make_shared<engine::MemoryPrefStore>(), StartTime()) {}
+Harness::Harness(const engine::PresentationOptions& screen)
+    : Harness(std::make_shared<engine::MemoryPrefStore>(), StartTime(), screen) {}
 
-Harness::Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now)
+Harness::Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now,
+                 const engine::PresentationOptions& screen)
     : prefs(Install<engine::PrefStore>(std::move(savedGame))),
       wallClock(Install<engine::DeviceClock>(std::make_shared<engine::FakeDeviceClock>(now))),
       trusted(Install<engine::TrustedClock>(std::make_shared<engine::FakeTrustedClock>(now))),
-      audioSystem(Install<engine::AudioSystem>(engine::AudioSystem::OpenRecording())) {}
+      audioSystem(Install<engine::AudioSystem>(engine::AudioSystem::OpenRecording())),
+      presenter(engine::Presentation::Start(gameWorld, screen)),
+      display(presenter.get()) {}
 
 Harness::~Harness() = default;
 

@@ -10,7 +10,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/FrameLoop.h"
-#include "app/HeadlessDisplay.h"
+#include "app/PresentationDisplay.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +21,7 @@
 #include "engine/store/DateTime.h"
 #include "engine/store/FakeClock.h"
 #include "engine/store/MemoryPrefStore.h"
+#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 
 namespace test {
@@ -28,16 +29,20 @@ namespace test {
 // The game headless, as a fresh process would start it, on fakes: a store in memory, device and
 // trusted clocks that move only when told, the recording audio back end, the analytics record, a seeded random generator and a
 // captured log. Frames step on the program's own loop at 1/60 s; taps, keys and scripts go through
-// the program's script runner. Everything is reset again when it goes.
+// the program's script runner to a presentation that draws no pixels. Everything is reset again
+// when it goes.
 class Harness {
 public:
     static constexpr std::uint64_t kSeed = 1;
+    // The presentation a harness starts unless told otherwise: no pixels at all.
+    static engine::PresentationOptions NoPixels() { return {.mode = engine::DisplayMode::Null}; }
     static engine::DateTime StartTime();  // where both fake clocks start
 
-    Harness();
+    explicit Harness(const engine::PresentationOptions& screen = NoPixels());
     // A later launch of the game: the store an earlier run left, both clocks at `now`. The earlier
     // harness must be gone first.
-    Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now);
+    Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::DateTime now,
+            const engine::PresentationOptions& screen = NoPixels());
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -68,6 +73,8 @@ public:
     std::string Printed() const { return printed.str(); }
 
     engine::World& world() { return gameWorld; }
+    // None, with an error line, when it could not start.
+    engine::Presentation* presentation() { return presenter.get(); }
     app::FrameLoop& frameLoop() { return loop; }
     engine::MemoryPrefStore& store() { return *prefs; }
     // The store itself, for a later launch to find.
@@ -97,7 +104,8 @@ private:
     std::shared_ptr<engine::FakeTrustedClock> trusted;
     std::shared_ptr<engine::AudioSystem> audioSystem;
     engine::World gameWorld;
-    app::HeadlessDisplay display;
+    std::unique_ptr<engine::Presentation> presenter;
+    app::PresentationDisplay display;
     app::FrameLoop loop{gameWorld, display};
     std::ostringstream printed;
     app::ScriptRunner runner{loop, printed};

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "app/ExitStatus.h"
-#include "app/PresentationDisplay.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "support/Harness.h"
 
@@ -22,8 +20,6 @@ struct Played {
 };
 
 Played Play(test::Harness& game, const char* script) {
-    auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
-    const app::PresentationDisplay scriptInput(presentation.get());
     if (!game.LoadProgramScenes()) return {app::kExitFailed, {}};
     const app::ExitStatus status = game.RunScript(script);
     if (status != app::kExitSuccess) {

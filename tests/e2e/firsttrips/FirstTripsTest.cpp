@@ -6,13 +6,11 @@
 #include <string>
 
 #include "app/ExitStatus.h"
-#include "app/PresentationDisplay.h"
 #include "core/effects/ParticleManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "rooms/ItemNode.h"
 #include "rooms/RoomController.h"
@@ -24,8 +22,6 @@ namespace {
 
 TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheCoinsAndTheHud) {
     test::Harness game;
-    auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
-    const app::PresentationDisplay scriptInput(presentation.get());  // the script's taps go through it
     ASSERT_NE(game.LoadProgramScenes(), nullptr);
     int coinsArrived = 0;
     const auto coins = Inventory::CoinCountChanged.Connect([&](int) { ++coinsArrived; });

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ExitStatus.h"
-#include "app/PresentationDisplay.h"
 #include "core/wallet/Inventory.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "support/Harness.h"
 
@@ -13,8 +11,6 @@ namespace {
 
 TEST(GemDogScript, ANewPlayerTapsTheGemDogAndTakesTheNormalChestsCoins) {
     test::Harness game;
-    auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
-    const app::PresentationDisplay scriptInput(presentation.get());  // the script's taps go through it
     ASSERT_NE(game.LoadProgramScenes(), nullptr);
     int coinsBefore = -1;
     const auto coins = Inventory::CoinCountChanged.Connect([&](int total) {

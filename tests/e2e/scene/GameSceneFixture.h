@@ -5,13 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/PresentationDisplay.h"
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/RoomController.h"
@@ -29,7 +27,7 @@ protected:
         h.store().SetInt("LastRoom", 0);
         // The program's headless stand-in: the game withdraws its reminders when it starts.
         engine::Services::Install<engine::Notifications>(std::make_shared<engine::FakeNotifications>());
-        ASSERT_TRUE(presentation);
+        ASSERT_TRUE(h.presentation());
         ASSERT_NE(h.LoadProgramScenes(), nullptr);
         // The splash hands over to the game scene, which loads the last room a frame later.
         for (int frame = 0; frame < 600 && !InGame(); ++frame) h.Step();
@@ -59,8 +57,4 @@ protected:
     void Release(engine::Vec2 at) { engine::Input::InjectPointer(engine::PointerPhase::Up, at); }
 
     test::Harness h;
-    std::unique_ptr<engine::Presentation> presentation =
-        engine::Presentation::Start(h.world(), {.mode = engine::DisplayMode::Null});
-    // Installs the program's tap and key hooks.
-    app::PresentationDisplay display{presentation.get()};
 };

@@ -15,7 +15,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Presentation.h"
 #include "pets/CatFeedInteraction.h"
 #include "pets/CatInteractionUI.h"
 #include "pets/CatMenuOptionsUI.h"
@@ -35,7 +34,6 @@ class CareTest : public ::testing::Test {
 protected:
     CareTest() {
         engine::DataAssetRegistry::Register<CatData>("CatData");
-        presentation = engine::Presentation::Start(game.world(), {engine::DisplayMode::Null});
         auto* camera = game.Create("Main Camera")->AddComponent<engine::Camera>();
         camera->orthographicSize = 9.6f;
         game.Create("Sound")->AddComponent<SoundManager>();
@@ -47,10 +45,9 @@ protected:
             careObject->transform().SetPosition(kPetAt);
         }
     }
-    ~CareTest() override { presentation.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(presentation && petObject && careObject);
+        ASSERT_TRUE(game.presentation() && petObject && careObject);
         for (const char* key : {"Tutorial_Finished_Shed", "Tutorial_Finished_Garden", "Tutorial_Finished_Lobby"})
             prefs().SetInt(key, 1);
         prefs().SetInt("TravelTimes", 2);
@@ -113,7 +110,6 @@ protected:
     engine::PrefStore& prefs() const { return const_cast<test::Harness&>(game).store(); }
 
     test::Harness game;
-    std::unique_ptr<engine::Presentation> presentation;
     engine::SceneObject* petObject = nullptr;
     engine::SceneObject* careObject = nullptr;
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/ExitStatus.h"
-#include "app/PresentationDisplay.h"
 #include "app/SceneList.h"
 #include "app/Script.h"
 #include "core/save/TutorialFlags.h"
@@ -14,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Presentation.h"
 #include "progression/ChatUI.h"
 #include "rooms/RoomController.h"
 #include "shell/CanvasManager.h"
@@ -41,9 +39,6 @@ protected:
     bool HudShown() { return CanvasManager::instance && CanvasManager::instance->UpperGroup->alpha == 1; }
 
     test::Harness h;
-    std::unique_ptr<engine::Presentation> presentation =
-        engine::Presentation::Start(h.world(), {.mode = engine::DisplayMode::Null});
-    app::PresentationDisplay scriptInput{presentation.get()};
 };
 
 TEST_F(TutorialFirstRun, ANewPlayerReadsTheComicPlaysTheFirstTripAndKeepsItAtTheNextStart) {

@@ -69,7 +69,6 @@ protected:
         RegisterRoomComponents();
         RegisterCameraComponents();
         engine::Input::Reset();
-        presentation = engine::Presentation::Start(h.world(), {engine::DisplayMode::Null, 1080, 1920});
         engine::Services::Install<engine::WorldRaycaster>(colliders);
         camera = h.Create("Main Camera")->AddComponent<engine::Camera>();
 
@@ -100,7 +99,6 @@ protected:
     ~CameraTest() override {
         CatInteractionUI::OnInteraction = false;
         engine::Services::Remove<engine::WorldRaycaster>();
-        presentation.reset();
         engine::Screen::SetLogicalSize(engine::Screen::kLogicalWidth, engine::Screen::kLogicalHeight);
         engine::Input::Reset();
     }
@@ -147,8 +145,7 @@ protected:
     }
     engine::Vec2 View() const { return camera->object().transform().position(); }
 
-    test::Harness h;
-    std::unique_ptr<engine::Presentation> presentation;
+    test::Harness h{{engine::DisplayMode::Null, 1080, 1920}};
     std::shared_ptr<TouchColliders> colliders = std::make_shared<TouchColliders>();
     engine::Camera* camera = nullptr;
     engine::CanvasGroup* hud = nullptr;

@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Presentation.h"
 #include "rooms/CatData.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
@@ -23,14 +22,12 @@ class PetTest : public ::testing::Test {
 protected:
     PetTest() {
         engine::DataAssetRegistry::Register<CatData>("CatData");
-        presentation = engine::Presentation::Start(game.world(), {engine::DisplayMode::Null});
         game.Create("Main Camera")->AddComponent<engine::Camera>();
         petObject = game.Instantiate("Prefabs/Doggo");
     }
-    ~PetTest() override { presentation.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(presentation);
+        ASSERT_TRUE(game.presentation());
         ASSERT_NE(petObject, nullptr);
         ASSERT_EQ(Doggo::instance.Get(), pet());
         ASSERT_NE(DogHappyness::instance.Get(), nullptr);
@@ -67,6 +64,5 @@ protected:
     engine::PrefStore& prefs() const { return const_cast<test::Harness&>(game).store(); }
 
     test::Harness game;
-    std::unique_ptr<engine::Presentation> presentation;
     engine::SceneObject* petObject = nullptr;
 };
