@@ -4,6 +4,8 @@
 #include "core/localisation/LocalisationRegistration.h"
 #include "core/popups/PopUpRegistration.h"
 #include "core/save/SaveRegistration.h"
+#include "core/settings/SettingsRegistration.h"
+#include "core/shop/ShopRegistration.h"
 #include "core/sound/SoundRegistration.h"
 #include "core/wallet/WalletRegistration.h"
 #include "core/widgets/WidgetRegistration.h"
@@ -38,6 +40,8 @@ void RegisterComponentTypes() {
     RegisterWalletComponents();
     RegisterWidgetComponents();
     RegisterPopUpComponents();
+    RegisterSettingsComponents();
+    RegisterShopComponents();
     RegisterRoomComponents();
     RegisterPetComponents();
     RegisterProgressionComponents();

@@ -14,4 +14,5 @@ void RegisterShellComponents() {
     engine::ComponentRegistry::Register<OpenCanvas>("OpenCanvas");
     // The HUD's menu buttons.
     engine::AnimationHooks::Register<MainMenu>("TriggerMenu", &MainMenu::TriggerMenu);
+    engine::AnimationHooks::Register<MainMenu>("GoToPrivacyPolicy", &MainMenu::GoToPrivacyPolicy);
 }

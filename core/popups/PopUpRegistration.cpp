@@ -20,8 +20,9 @@ void RegisterPopUpComponents() {
     engine::ComponentRegistry::Register<CloseBackBTN>("CloseBackBTN");
     engine::ComponentRegistry::Register<WindowExit>("WindowExit");
     engine::ComponentRegistry::Register<MenuToggler>("MenuToggler");
-    // What the scene's buttons call: the quit dialog's Yes and the yes/no dialog's answers.
+    // What the scene's buttons call: the quit dialog's Yes, the yes/no dialog's answers, a window's opener.
     engine::AnimationHooks::Register<PopUpManager>("Quit", &PopUpManager::Quit);
     engine::AnimationHooks::Register<GenericConfirmation>("Confirm", &GenericConfirmation::Confirm);
     engine::AnimationHooks::Register<GenericConfirmation>("Negate", &GenericConfirmation::Negate);
+    engine::AnimationHooks::Register<OpenOnCall>("OpenObj", &OpenOnCall::OpenObj);
 }

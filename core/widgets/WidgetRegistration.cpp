@@ -6,6 +6,7 @@
 #include "core/widgets/SortAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
 #include "core/widgets/TweenCaller.h"
+#include "core/widgets/UITimer.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterWidgetComponents() {
@@ -15,4 +16,5 @@ void RegisterWidgetComponents() {
     engine::ComponentRegistry::Register<SortingGroupAxis>("SortingGroupAxis");
     engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");
     engine::ComponentRegistry::Register<AnimatedButton>("AnimatedButton");
+    engine::ComponentRegistry::Register<UITimer>("UITimer");
 }

@@ -1,6 +1,7 @@
 #include "services/notifications/NotificationMngr.h"
 
 #include "core/save/DateEvents.h"
+#include "core/settings/Settings.h"
 #include "engine/platform/Notifications.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/util/Log.h"
@@ -16,6 +17,17 @@ void NotificationMngr::CancelNotifications() {
     }
     notifications->ClearShown();
     notifications->CancelAll();
+}
+
+void NotificationMngr::CreateNotification(const engine::LocalNotification& notification) {
+    if (Settings::Blocked(Settings::NotificationLockKey)) return;
+    engine::Notifications* notifications = engine::Services::Get<engine::Notifications>();
+    if (!notifications) {
+        engine::Log::Warning("NotificationMngr: no notification service is installed; \"" + notification.title +
+                             "\" is not scheduled");
+        return;
+    }
+    notifications->Schedule(notification);
 }
 
 int NotificationMngr::NotificationRoom() {
