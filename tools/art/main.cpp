@@ -12,6 +12,7 @@
 #include "tools/art/Painters.h"
 #include "tools/art/PetArt.h"
 #include "tools/art/RewardArt.h"
+#include "tools/art/SettingsArt.h"
 
 namespace {
 
@@ -90,6 +91,20 @@ std::vector<Picture> Catalogue() {
     add("Care/WashHand", [] { return art::CareHand(true); });
     for (int bites = 0; bites <= 3; ++bites) {
         add("Care/Fishes_" + std::to_string(bites), [=] { return art::Food(bites); });
+    }
+    add("UI/Settings/gear", [] { return art::Gear(); });
+    add("UI/Settings/speaker", [] { return art::Speaker(); });
+    add("UI/Settings/pin", [] { return art::PinIcon(); });
+    add("UI/Settings/dropping", [] { return art::DroppingIcon(); });
+    add("UI/Settings/privacy", [] { return art::PrivacyShield(); });
+    add("UI/Settings/knob", [] { return art::SliderKnob(); });
+    add("UI/Settings/check", [] { return art::CheckMark(); });
+    for (const char* column : {"EN", "SP", "FR", "pt_BR", "RU", "CN_Simplified", "CN_Taiwan", "JPN", "GER", "ITA",
+                               "KOR", "THAI", "CA"}) {
+        add(std::string("UI/Flags/") + column, [=] { return art::Flag(column); });
+    }
+    for (int gems = 1; gems <= 3; ++gems) {
+        add("UI/Store/gems-" + std::to_string(gems), [=] { return art::Gems(gems); });
     }
     add("UI/Panels/panel", [] { return art::Panel({250, 245, 235, 255}); });
     add("UI/Panels/panel-dark", [] { return art::Panel({70, 60, 90, 255}); });
