@@ -12,15 +12,12 @@ void TabSelector::Fields(engine::FieldBinder& f) {
 }
 
 // Each tab among this row's children selects itself when pressed.
-void TabSelector::Awake() {
+void TabSelector::Start() {
     for (const auto& child : object().children()) {
         Tab* tab = child->GetComponent<Tab>();
         engine::Button* button = tab ? child->GetComponent<engine::Button>() : nullptr;
         if (button) Listen(button->onClick, [this, found = engine::RefTo(tab)] { TriggerTab(found.Get()); });
     }
-}
-
-void TabSelector::Start() {
     if (!MainTab) {
         engine::Log::Warning("TabSelector: '" + object().name() + "' has no main tab; no tab is selected");
         return;

@@ -18,7 +18,6 @@ public:
     void TriggerTab(Tab* tab);
 
     void Fields(engine::FieldBinder& f) override;
-    void Awake() override;
     void Start() override;
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,25 @@ TEST_F(NotificationMngrTest, CancellingWithoutANotificationServiceWarns) {
     engine::Services::Remove<engine::Notifications>();
     NotificationMngr::CancelNotifications();
     EXPECT_TRUE(h.log().Contains("NotificationMngr: no notification service is installed; there is nothing to cancel"));
+}
+
+TEST_F(NotificationMngrTest, NothingIsScheduledWhileThePlayerTurnedNotificationsOff) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::PrefStore&)> store;
+        bool scheduled;
+    };
+    const std::vector<Case> cases{{"never set", [](auto&) {}, true},
+                                  {"turned off", [](auto& s) { s.SetInt("NOTIFLOCK", 1); }, false},
+                                  {"turned on again", [](auto& s) { s.SetInt("NOTIFLOCK", 0); }, true},
+                                  {"a text of the wrong type", [](auto& s) { s.SetString("NOTIFLOCK", "1"); }, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store(h.store());
+        const std::size_t before = notifications->Scheduled().size();
+        NotificationMngr::CreateNotification({.text = "is back!", .fireAt = Now().AddSeconds(60)});
+        EXPECT_EQ(notifications->Scheduled().size() - before, c.scheduled ? 1u : 0u);
+    }
 }
 
 // Return dates in seconds from now, by room; none = never sent.
