@@ -6,16 +6,12 @@
 #include <memory>
 
 #include "app/ExitStatus.h"
-#include "app/PresentationDisplay.h"
-#include "engine/ui/Presentation.h"
 #include "engine/util/Log.h"
 #include "support/Harness.h"
 
 namespace {
 
 app::ExitStatus Play(test::Harness& game, const char* script) {
-    auto presentation = engine::Presentation::Start(game.world(), {.mode = engine::DisplayMode::Null});
-    const app::PresentationDisplay scriptInput(presentation.get());
     if (!game.LoadProgramScenes()) return app::kExitFailed;
     const app::ExitStatus status = game.RunScript(script);
     if (status != app::kExitSuccess) {
