@@ -220,3 +220,30 @@ TEST_F(DailyReward, AClaimIsOneTransactionOfTheStreakTheDayAndTheGems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaidSlot, AGemForCoinsPaysOnlyWhenTheWalletCoversThePrice) {
+    test::Harness h;
+    engine::SceneObject* object = h.Create("GemForCoins");
+    object->SetActive(false);
+    object->AddComponent<engine::Button>();
+    auto* slot = object->AddComponent<SellSlot>();
+    slot->productType = eCurrencyType::gem;
+    slot->costType = eCurrencyType::coin;
+    object->SetActive(true);
+    h.Step();
+    EXPECT_EQ(slot->costValue, 100);
+    Inventory::AddCoins(99);
+    slot->OnTap();
+    EXPECT_EQ(Inventory::GetCoinCount(), 99);
+    EXPECT_EQ(Inventory::GetGemCount(), 0);
+    Inventory::AddCoins(1);
+    slot->OnTap();
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
+    EXPECT_EQ(Inventory::GetGemCount(), 1);
+    EXPECT_EQ(h.store().GetInt("gems"), 1);
+    EXPECT_FALSE(h.store().HasKey("TotalDailyRewards")) << "a paid slot is no daily reward";
+}
+
+}  // namespace
