@@ -14,6 +14,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/fx/FxRegistration.h"
 #include "engine/nav/NavRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiRegistration.h"
 #include "pets/PetRegistration.h"
 #include "progression/ProgressionRegistration.h"
@@ -32,6 +33,7 @@ void RegisterComponentTypes() {
     engine::RegisterAudioComponents();
     engine::RegisterFxComponents();
     engine::RegisterNavComponents();
+    engine::RegisterPhysicsComponents();
     RegisterSaveComponents();
     RegisterLocalisationAssets();
     RegisterSoundComponents();

@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Presentation.h"
@@ -55,6 +56,7 @@ ExitStatus RunProgram(const AppOptions& options) {
     ExitStatus status = kExitSuccess;
     {
         engine::World world;
+        engine::PhysicsWorld physics(world);
         auto platformPolls = PollPlatformServices(world);
         auto keepSafeAtPause = world.pauseChanged.Connect([](bool paused) {
             if (paused) KeepProgressSafe();

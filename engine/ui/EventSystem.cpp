@@ -164,7 +164,9 @@ std::optional<Vec2> EventSystem::ScreenPointOf(const SceneObject& object) {
     }
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
-    return camera->WorldToScreenPoint(object.transform().position());
+    std::optional<Vec2> world;
+    if (WorldRaycaster* raycaster = Services::Get<WorldRaycaster>()) world = raycaster->TapPoint(object);
+    return camera->WorldToScreenPoint(world ? *world : object.transform().position());
 }
 
 bool EventSystem::Tap(const SceneObject& object) {

@@ -37,8 +37,8 @@ public:
         bool interface = false;
     };
     Hit RaycastAt(Vec2 screen) const;
-    // Where a tap on the object lands: its rectangle's centre, or its position through the main
-    // camera; nothing for an inactive object.
+    // Where a tap on the object lands: its rectangle's centre, or its collider's centre or else its
+    // position through the main camera; nothing for an inactive object.
     static std::optional<Vec2> ScreenPointOf(const SceneObject& object);
     // Presses and releases at the object's screen point in the next frame (scripts' `tap NAME`).
     static bool Tap(const SceneObject& object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/util/Math.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ class WorldRaycaster {
 public:
     virtual ~WorldRaycaster() = default;
     virtual SceneObject* HitTest(Vec2 worldPoint) = 0;
+    // The world point a tap on the object presses: its collider's centre; none without one.
+    virtual std::optional<Vec2> TapPoint(const SceneObject& /*object*/) { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "engine/store/DateTime.h"
 #include "engine/store/FakeClock.h"
@@ -104,6 +105,7 @@ private:
     std::shared_ptr<engine::FakeTrustedClock> trusted;
     std::shared_ptr<engine::AudioSystem> audioSystem;
     engine::World gameWorld;
+    engine::PhysicsWorld physics{gameWorld};
     std::unique_ptr<engine::Presentation> presenter;
     app::PresentationDisplay display;
     app::FrameLoop loop{gameWorld, display};
