@@ -130,6 +130,7 @@ void PhysicsWorld::Add(PhysicsBody& body) {
             c.reshape = true;
         }
     }
+    shapesChanged = true;
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body) {
@@ -144,6 +145,7 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
         c.bodyId = 0;
         c.reshape = true;
     }
+    shapesChanged = true;
     box->DestroyBody(it->second.body);
     bodies.erase(it);
 }
@@ -152,6 +154,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.physicsId) return;
     collider.physicsId = nextId++;
     colliders.emplace(collider.physicsId, ColliderEntry{.component = collider.self<Collider>()});
+    shapesChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -164,7 +167,10 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Reshape(Collider& collider) {
-    if (auto it = colliders.find(collider.physicsId); it != colliders.end()) it->second.reshape = true;
+    if (auto it = colliders.find(collider.physicsId); it != colliders.end()) {
+        it->second.reshape = true;
+        shapesChanged = true;
+    }
 }
 
 void PhysicsWorld::Retune(Collider& collider) {
@@ -340,13 +346,27 @@ void PhysicsWorld::FixMass(b2Body& body) {
 }
 
 void PhysicsWorld::Sync() {
+    shapesChanged = false;
     for (auto& [id, entry] : bodies) SyncBody(entry);
     for (auto& [id, entry] : colliders) SyncCollider(id, entry);
+    FixMasses();
+}
+
+void PhysicsWorld::FixMasses() {
     for (auto& [id, entry] : bodies) {
         if (!entry.massChanged) continue;
         entry.massChanged = false;
         FixMass(*entry.body);
     }
+}
+
+void PhysicsWorld::SyncShapes() {
+    if (!shapesChanged) return;
+    shapesChanged = false;
+    for (auto& [id, entry] : colliders) {
+        if (entry.reshape && entry.component) SyncCollider(id, entry);
+    }
+    FixMasses();
 }
 
 void PhysicsWorld::WriteBack() {
@@ -471,7 +491,7 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 dire
     if (!Finite(origin) || !(length > 0) || !std::isfinite(length) || !(distance > 0) || !std::isfinite(distance)) {
         return std::nullopt;
     }
-    Sync();
+    SyncShapes();
     const Vec2 end = origin + direction * (distance / length);
     struct Closest : b2RayCastCallback {
         const PhysicsWorld* physics;
@@ -529,7 +549,7 @@ std::vector<Collider*> Overlapping(b2World& box, const b2Shape& shape, std::size
 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, std::uint16_t mask) {
     if (!Finite(centre) || !(radius > 0) || !std::isfinite(radius)) return {};
-    Sync();
+    SyncShapes();
     b2CircleShape circle;
     circle.m_p.Set(centre.x / unitsPerMetre, centre.y / unitsPerMetre);
     circle.m_radius = radius / unitsPerMetre;
@@ -538,7 +558,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
 
 Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::uint16_t mask) {
     if (!Finite(centre) || !(radius > 0) || !std::isfinite(radius)) return nullptr;
-    Sync();
+    SyncShapes();
     b2CircleShape circle;
     circle.m_p.Set(centre.x / unitsPerMetre, centre.y / unitsPerMetre);
     circle.m_radius = radius / unitsPerMetre;
@@ -548,7 +568,7 @@ Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::uint16_t m
 
 std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, std::uint16_t mask) {
     if (!Finite(point)) return {};
-    Sync();
+    SyncShapes();
     const b2Vec2 p(point.x / unitsPerMetre, point.y / unitsPerMetre);
     struct Query : b2QueryCallback {
         const PhysicsWorld* physics;

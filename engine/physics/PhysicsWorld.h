@@ -46,7 +46,8 @@ public:
 
     void Step();
 
-    // Queries see the colliders as they are now; a NaN or empty query hits nothing.
+    // Queries see colliders added, removed, switched or resized since the last step at once, and
+    // objects moved by code as of the last step; a NaN or empty query hits nothing.
     struct RayHit {
         Vec2 point;
         Collider* collider = nullptr;
@@ -88,11 +89,14 @@ private:
         bool reshape = true;
     };
     void Sync();
+    // Only the colliders waiting to be built: what queries between steps need.
+    void SyncShapes();
     void SyncBody(BodyEntry& entry);
     void SyncCollider(std::uint32_t id, ColliderEntry& entry);
     void Rebuild(std::uint32_t id, ColliderEntry& entry, const Affine2& placement);
     void DropFixtures(ColliderEntry& entry);
     void FixMass(b2Body& body);
+    void FixMasses();
     void WriteBack();
     void SensorPass();
     void Deliver();
@@ -109,6 +113,7 @@ private:
     std::uint32_t nextId = 1;
     Vec2 worldGravity{0, -9.81f};
     float unitsPerMetre = 1;
+    bool shapesChanged = false;
     std::shared_ptr<WorldRaycaster> raycaster;
     Connection physicsStage;
 };

@@ -66,6 +66,7 @@ TEST_F(PhysicsScene, ConcaveOutlinesAreSplitAndCollidersFollowTheirObjectsScale)
     EXPECT_NE(physics.OverlapPoint({1.5f, 0.5f}), nullptr);
     EXPECT_EQ(physics.OverlapPoint({1.5f, 1.5f}), nullptr) << "the notch";
     ell->transform().SetLocalScale({2, 2});
+    Steps();
     EXPECT_NE(physics.OverlapPoint({3.5f, 1.5f}), nullptr);
 }
 
