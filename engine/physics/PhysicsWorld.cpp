@@ -45,12 +45,22 @@ b2BodyType BoxType(BodyType type) {
     return b2_dynamicBody;
 }
 
-// Where a collider's own units sit on its body: its object's world map seen from the body's
-// unscaled pose.
+// Where a collider's own units sit on its body, seen from the body's unscaled pose: the body
+// object's scale, then the local maps down to the collider. Built from local maps alone, it does
+// not wobble as the body moves.
 Affine2 PlacementOn(const SceneObject& colliderObject, const SceneObject& bodyObject) {
-    if (&colliderObject == &bodyObject) return Affine2::Compose({0, 0}, 0, colliderObject.transform().lossyScale());
-    const Transform& b = bodyObject.transform();
-    return Affine2::Compose(b.position(), b.rotation(), {1, 1}).Inverse() * colliderObject.transform().WorldMatrix();
+    Affine2 path;
+    for (const SceneObject* o = &colliderObject; o && o != &bodyObject; o = o->parent()) {
+        path = o->transform().LocalMatrix() * path;
+    }
+    return Affine2::Compose({0, 0}, 0, bodyObject.transform().lossyScale()) * path;
+}
+
+bool GoingAway(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o->destroyPending()) return true;
+    }
+    return false;
 }
 
 // Box2D asserts on polygons it cannot hull: points too close or without area.
@@ -425,8 +435,7 @@ Collider* PhysicsWorld::LiveCollider(std::uint32_t id) const {
     auto it = colliders.find(id);
     if (it == colliders.end()) return nullptr;
     Collider* c = it->second.component.Get();
-    if (!c || !c->isActiveAndEnabled() || c->destroyPending() || c->object().destroyPending()) return nullptr;
-    if (c->bodyObject().destroyPending()) return nullptr;
+    if (!c || !c->isActiveAndEnabled() || c->destroyPending() || GoingAway(c->object())) return nullptr;
     return c;
 }
 
