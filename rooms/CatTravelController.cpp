@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
-#include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/store/DeviceClock.h"
@@ -20,7 +18,6 @@
 #include "engine/util/Math.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
-#include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
 #include "rooms/RoomController.h"
 #include "texts/CatTravelTimes.h"
@@ -47,12 +44,6 @@ void RefreshBackupAfterTrip() {
 }
 
 constexpr auto TravelTimes = OrvoSaveNames::IntKeys::TravelTimes;
-constexpr int kItemRateThreshold = 13;
-constexpr int kGoldRateThreshold = 26;
-
-void PlaySound(eSoundClips clip) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
-}
 
 // An int key as the game writes it. Another type, or a value the game never writes, was edited by
 // hand: a warning, and the key goes back to its default so the warning comes once.
@@ -107,14 +98,6 @@ int Level(int owned, int limit) {
     return 4;
 }
 
-void MaybeAskForRating(int threshold) {
-    engine::PrefStore& prefs = engine::Prefs();
-    if (prefs.GetInt("Rated") == 1 || CatTravelController::TravelCount() < threshold) return;
-    const engine::DateTime next = DateEvents::GetDate("NextRateMoment");
-    if (!next.IsMinValue() && next >= engine::DeviceTime().Now()) return;
-    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->OpenRateMe();
-}
-
 // Schedules a trip of one kind; an empty list hands over to the other kind.
 void Schedule(eTheftTypes kind, bool mayFallBack) {
     const int room = RoomController::CurrentRoomID();
@@ -153,8 +136,7 @@ void Schedule(eTheftTypes kind, bool mayFallBack) {
             return;
         }
     }
-    CatTravelController::CatSendToSteal();
-    MaybeAskForRating(item ? kItemRateThreshold : kGoldRateThreshold);
+    CatTravelController::CatSendToSteal(kind);
     engine::Analytics::Event("CatTravel", {{"Room", room}, {"Type", std::string(item ? "Item" : "Gold")}});
     CatTravelController::AddToStreak(kind);
 }
@@ -238,7 +220,7 @@ eTheftTypes CatTravelController::GetRandomTheftType() {
 
 void CatTravelController::SendCatSteal() {
     eTheftTypes roll = GetRandomTheftType();
-    PlaySound(Doggo::RandomBark());
+    CatTripRolled();
     if (isCheating) roll = eTheftTypes::GenericItem;
     const int type = StoredInt(StreakTypeKey, StreakKind);
     const int count = StoredInt(StreakCountKey, AnyCount);

@@ -38,8 +38,11 @@ public:
     static inline engine::Event<int> CatWentToSteal;
     // The pet id of a collected trip, once it is counted.
     static inline engine::Event<int> CatIsBackFromSteal;
-    // Right after a trip's keys were written.
-    static inline engine::Event<> CatSendToSteal;
+    // Right after a trip's keys were written, with the kind of trip they hold (the rate-me prompt
+    // asks on it).
+    static inline engine::Event<eTheftTypes> CatSendToSteal;
+    // A send rolled item or coins and schedules the trip next (the pet barks on it).
+    static inline engine::Event<> CatTripRolled;
 
     // What a collection handed over: the room, the item the pet brought (none when the stored id
     // names no item of the room) and whether that item is new to the player.

@@ -1,5 +1,6 @@
 #include "rooms/RoomRegistration.h"
 
+#include "core/sound/SoundManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/DataAssetRegistry.h"
@@ -7,6 +8,7 @@
 #include "rooms/BFDManager.h"
 #include "rooms/BFD_Audio.h"
 #include "rooms/CatData.h"
+#include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/DogNode.h"
 #include "rooms/Doggo.h"
@@ -19,6 +21,13 @@
 #include "rooms/SpecialRoomItem.h"
 
 void RegisterRoomComponents() {
+    // The pet barks as it is sent, between the roll of the trip's kind and its scheduling; the
+    // voice is drawn whether or not a sound can play.
+    static const engine::Connection barking = CatTravelController::CatTripRolled.Connect([] {
+        const eSoundClips bark = Doggo::RandomBark();
+        if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(bark, 1);
+    });
+    (void)barking;
     engine::ComponentRegistry::Register<RoomObject>("RoomObject");
     engine::ComponentRegistry::Register<ItemNode>("ItemNode");
     engine::ComponentRegistry::Register<DogNode>("DogNode");

@@ -6,13 +6,17 @@
 #include "core/popups/PopUpManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/util/Log.h"
+#include "rooms/CatTravelController.h"
 #include "services/ads/OrvoAds.h"
 #include "services/ads/OrvoMomentManager.h"
 #include "services/notifications/NotificationController.h"
+#include "services/rating/RateMe.h"
 
 void RegisterServices() {
     static const engine::Connection quitting = PopUpManager::OnQuit.Connect(&NotificationController::CreateNotifications);
     (void)quitting;
+    static const engine::Connection rating = CatTravelController::CatSendToSteal.Connect(&RateMe::AskAfterTrip);
+    (void)rating;
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
     RewardedVideos::Register({
         .showRewardedVideo =

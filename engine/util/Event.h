@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -58,6 +59,13 @@ public:
         std::uint64_t id = handlers->nextId++;
         handlers->slots.push_back({id, std::move(handler), true});
         return Connection(handlers, id);
+    }
+
+    // A handler that needs none of the arguments, so an event can gain one without its listeners changing.
+    template <class F>
+        requires(sizeof...(Args) > 0 && std::is_invocable_v<F&>)
+    [[nodiscard]] Connection Connect(F handler) {
+        return Connect(Handler([handler = std::move(handler)](Args...) mutable { handler(); }));
     }
 
     // Replaces every handler with this one.

@@ -2,12 +2,17 @@
 
 #include "core/popups/IBackKeyHandler.h"
 #include "engine/scene/Component.h"
+#include "rooms/eTheftTypes.h"
 
-// The rate-me prompt. Here: putting it off, which the back key does; asking and rating come with
-// the rating service.
+// The rate-me prompt: asking after a trip was sent, and putting it off, which the back key does.
 class RateMe : public engine::Component, public IBackKeyHandler {
 public:
     static constexpr const char* NextRateMomentKey = "NextRateMoment";
+
+    // Heard on every send (CatTravelController::CatSendToSteal): opens the prompt from the 13th
+    // collected trip on before an item trip, the 26th before a coin trip, unless the player rated
+    // or refused ("Rated" 1) or put it off to a moment still ahead.
+    static void AskAfterTrip(eTheftTypes kind);
 
     // The prompt comes back in two days by the device clock; it closes now.
     void AskLater();

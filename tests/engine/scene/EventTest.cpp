@@ -14,13 +14,15 @@ TEST(EventTest, HandlersRunInSubscriptionOrderAndMayChangeTheListDuringACall) {
     });
     second = event.Connect([&](int v) { calls.push_back("second" + std::to_string(v)); });
     auto third = event.Connect([&](int v) { calls.push_back("third" + std::to_string(v)); });
+    // A handler may leave the arguments out.
+    auto fourth = event.Connect([&] { calls.push_back("fourth"); });
 
     event(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "third1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "third1", "fourth"}));
     calls.clear();
     first.Disconnect();
     event(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"third2", "added2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"third2", "fourth", "added2"}));
 }
 
 TEST(EventTest, AHandlerMayDisconnectItselfAndSetReplacesEveryHandler) {

@@ -221,6 +221,27 @@ TEST_F(TripTest, TheTripStateFollowsTheReturnDateAndTheFlag) {
     }
 }
 
+// The roll is announced before anything is scheduled (the pet's bark draws its voice there), and
+// the send names the kind actually scheduled: an item roll in a complete room becomes a coin trip.
+TEST_F(TripTest, ASendAnnouncesItsRollFirstAndNamesTheKindItScheduled) {
+    std::vector<std::string> journal;
+    auto rolled = Trips::CatTripRolled.Connect([&] {
+        journal.push_back("rolled " + std::to_string(Int("IsStealingAtRoom_0")));
+    });
+    auto sent = Trips::CatSendToSteal.Connect([&](eTheftTypes kind) {
+        journal.push_back(kind == eTheftTypes::GenericItem ? "item" : "gold");
+    });
+    SendWithRoll(0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rolled 0", "item"}));
+
+    prefs().SetInt("IsStealingAtRoom_0", 0);
+    SetReturnDate(DateTime::MinValue());
+    OwnItems(0, 100);
+    journal.clear();
+    SendWithRoll(0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rolled 0", "gold"}));
+}
+
 TEST_F(TripTest, APetOutOrBackCannotBeSentAgain) {
     ASSERT_TRUE(Trips::Travel(0));
     int raised = 0;
