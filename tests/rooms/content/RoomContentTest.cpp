@@ -82,6 +82,7 @@ TEST_P(RoomContent, LoadsWithAllItsSpotsNumberedAndShowsExactlyTheOwnedItems) {
     for (int id = 0; id < 100; ++id) {
         const ItemNode& spot = *items[static_cast<std::size_t>(id)];
         EXPECT_EQ(spot.LocalID, id);
+        EXPECT_EQ(spot.object().name(), "Item (" + std::to_string(id) + ")");
         if (id == 0 || id == 99) {
             ExpectShowing(spot, id);
         } else {
@@ -92,10 +93,16 @@ TEST_P(RoomContent, LoadsWithAllItsSpotsNumberedAndShowsExactlyTheOwnedItems) {
 
     const auto pets = SpotsOf<DogNode>(loaded->DogNode);
     ASSERT_EQ(pets.size(), 15u);
-    for (int id = 0; id < 15; ++id) EXPECT_EQ(pets[static_cast<std::size_t>(id)]->LocalID, id);
+    for (int id = 0; id < 15; ++id) {
+        EXPECT_EQ(pets[static_cast<std::size_t>(id)]->LocalID, id);
+        EXPECT_EQ(pets[static_cast<std::size_t>(id)]->object().name(), "Dog (" + std::to_string(id) + ")");
+    }
 
-    EXPECT_FALSE(loaded->SafeNodes.empty());
-    for (const auto& node : loaded->SafeNodes) EXPECT_TRUE(node);
+    ASSERT_EQ(loaded->SafeNodes.size(), 6u);
+    for (std::size_t i = 0; i < loaded->SafeNodes.size(); ++i) {
+        ASSERT_TRUE(loaded->SafeNodes[i]);
+        EXPECT_EQ(loaded->SafeNodes[i]->name(), "Safe (" + std::to_string(i) + ")");
+    }
     EXPECT_TRUE(loaded->RozIzaNode);
     EXPECT_TRUE(loaded->CatBoxNode);
     ASSERT_TRUE(loaded->logo);
