@@ -85,7 +85,7 @@ void SetMainCanvasInteractable(bool interactable) {
 void PlayCoinSound() {
     const auto clip = BFDManager::allCoins[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(BFDManager::allCoins.size())))];
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+    SoundManager::Play(clip);
 }
 
 // Flies coin icons from the coin point; none, with a warning, without the icons' service.

@@ -70,10 +70,6 @@ std::string TimeText(float seconds) {
     return std::string(text, result.ptr);
 }
 
-void PlaySound(eSoundClips clip) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
-}
-
 // Every listed window but the one at `spared` (-1 spares none).
 void CloseWindows(int spared) {
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(spared);
@@ -212,7 +208,7 @@ void Doggo::Collect() {
     } else {
         engine::Log::Error("Doggo: there is no reveal in the scene; the loot waits");
     }
-    PlaySound(RandomBark());
+    SoundManager::Play(RandomBark());
     waitALittle = now;
 }
 
@@ -228,7 +224,7 @@ void Doggo::OpenCareMenu() {
     } else {
         engine::Log::Warning("Doggo: the pet has no care menu to open");
     }
-    PlaySound(RandomBark());
+    SoundManager::Play(RandomBark());
 }
 
 void Doggo::CallMoodAction(int interactionID) {
@@ -288,7 +284,7 @@ void Doggo::BellCall() {
     } else if (GameHud* canvas = GameHud::instance.Get()) {
         canvas->EnableStore();
     }
-    PlaySound(eSoundClips::Pop_Open);
+    SoundManager::Play(eSoundClips::Pop_Open);
 }
 
 void Doggo::TriggerBell() {
@@ -308,7 +304,7 @@ void Doggo::FreeBell() {
     const int room = RoomController::CurrentRoomID();
     if (room < 0) return;
     DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now());
-    PlaySound(eSoundClips::Bell);
+    SoundManager::Play(eSoundClips::Bell);
 }
 
 void Doggo::HackThreeSeconds() {
@@ -324,7 +320,7 @@ void Doggo::CatIsBack(int value) {
     }
     const int room = RoomController::CurrentRoomID();
     if (value != room) return;
-    PlaySound(eSoundClips::BFD_open);
+    SoundManager::Play(eSoundClips::BFD_open);
     CloseWindows(kSparedByLoot);
     if (dogAnimator) dogAnimator->SetBool("HasItem", true);
     // The reveal gives the currency button back at its end.

@@ -196,7 +196,7 @@ void DoggoTimmer::Give50Coins() {
 void DoggoTimmer::AddSingleCoin() {
     Inventory::AddCoins(1);
     const auto clip = allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))];
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+    SoundManager::Play(clip);
 }
 
 void DoggoTimmer::TriggerCoinsReward(int value) { Inventory::AddCoins(value); }

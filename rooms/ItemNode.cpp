@@ -16,14 +16,6 @@
 #include "rooms/RoomObject.h"
 #include "rooms/camera/CameraFocus.h"
 
-namespace {
-
-void PlaySound(eSoundClips clip) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
-}
-
-}  // namespace
-
 void ItemNode::Fields(engine::FieldBinder& f) {
     f("lRenderer", lRenderer);
     f("MainDisabled", MainDisabled);
@@ -91,8 +83,8 @@ void ItemNode::TriggerEnable() {
     if (!MainDisabled && lRenderer) lRenderer->SetEnabled(true);
     OnItemSpawned(this);
     object().SetActive(true);
-    PlaySound(engine::Random::Range(0, 10) < 6 ? eSoundClips::Puff_2 : eSoundClips::Puff_1);
-    PlaySound(eSoundClips::ITEM_POOF);
+    SoundManager::Play(engine::Random::Range(0, 10) < 6 ? eSoundClips::Puff_2 : eSoundClips::Puff_1);
+    SoundManager::Play(eSoundClips::ITEM_POOF);
     const int quantity = engine::Random::Range(6, 7);
     if (GameEmmiterController* bursts = GameEmmiterController::instance.Get()) {
         bursts->EmmitAtPosition(eEmitterType::Poof, object().transform().position(), quantity);

@@ -23,10 +23,8 @@
 void RegisterRoomComponents() {
     // The pet barks as it is sent, between the roll of the trip's kind and its scheduling; the
     // voice is drawn whether or not a sound can play.
-    static const engine::Connection barking = CatTravelController::CatTripRolled.Connect([] {
-        const eSoundClips bark = Doggo::RandomBark();
-        if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(bark, 1);
-    });
+    static const engine::Connection barking =
+        CatTravelController::CatTripRolled.Connect([] { SoundManager::Play(Doggo::RandomBark()); });
     (void)barking;
     engine::ComponentRegistry::Register<RoomObject>("RoomObject");
     engine::ComponentRegistry::Register<ItemNode>("ItemNode");

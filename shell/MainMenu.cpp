@@ -1,10 +1,8 @@
 #include "shell/MainMenu.h"
 
 #include "engine/assets/FieldBinder.h"
-#include "engine/platform/Browser.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/PrivacyPage.h"
 #include "engine/util/Log.h"
-#include "engine/util/Services.h"
 #include "shell/CanvasManager.h"
 
 void MainMenu::Fields(engine::FieldBinder& f) {
@@ -28,17 +26,4 @@ void MainMenu::TriggerMenu(int ButtonCall) {
     }
 }
 
-void MainMenu::GoToPrivacyPolicy() {
-    const engine::Settings* settings = engine::Services::Get<engine::Settings>();
-    const std::string address = settings ? settings->privacyPageUrl : std::string();
-    if (address.empty()) {
-        engine::Log::Warning("MainMenu: no privacy-policy address is set; the page is not opened");
-        return;
-    }
-    engine::Browser* browser = engine::Services::Get<engine::Browser>();
-    if (!browser) {
-        engine::Log::Warning("MainMenu: no browser is installed; the privacy-policy page is not opened");
-        return;
-    }
-    browser->Open(address);
-}
+void MainMenu::GoToPrivacyPolicy() { engine::OpenPrivacyPage("MainMenu"); }

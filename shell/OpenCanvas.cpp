@@ -11,5 +11,5 @@ void OpenCanvas::OpenSafeBox() {
         return;
     }
     PopUpManager::instance->OpenPopUp(CanvasManager::instance->SafeWindow.Get());
-    if (SoundManager::instance) SoundManager::instance->PlaySound(eSoundClips::TAP_METAL_SOFT_RR2_POST, 1);
+    SoundManager::Play(eSoundClips::TAP_METAL_SOFT_RR2_POST);
 }

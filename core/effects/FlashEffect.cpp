@@ -21,7 +21,7 @@ engine::Sequence FlashEffect::MakeFlashCo() {
 
 engine::Sequence FlashEffect::FlashOff() {
     engine::Log::Info("FLASHING SOUND");
-    if (SoundManager::instance) SoundManager::instance->PlaySound(eSoundClips::Share, 1);
+    SoundManager::Play(eSoundClips::Share);
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (spriteIMG) spriteIMG->SetEnabled(false);

@@ -20,5 +20,5 @@ void ButtonSubscribeAndPlay::Awake() {
 }
 
 void ButtonSubscribeAndPlay::PlaySound() {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+    SoundManager::Play(clip);
 }

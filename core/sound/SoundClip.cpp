@@ -7,7 +7,7 @@
 void SoundClip::Fields(engine::FieldBinder& f) { f("clip", clip); }
 
 void SoundClip::PlaySound() {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+    SoundManager::Play(clip);
 }
 
 bool SoundClip::PlayOnClicks() {

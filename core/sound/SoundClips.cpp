@@ -17,5 +17,5 @@ void SoundClips::PlaySound(int Index) {
                              " (" + std::to_string(clips.size()) + " in the list); nothing played");
         return;
     }
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clips[*slot], 1);
+    SoundManager::Play(clips[*slot]);
 }

@@ -74,6 +74,10 @@ void SoundManager::PlaySound(eSoundClips clip, float volume) {
     StartSequence(PlayClipOnSource(source, Clips[*slot], volume));
 }
 
+void SoundManager::Play(eSoundClips clip) {
+    if (SoundManager* sound = instance.Get()) sound->PlaySound(clip, 1);
+}
+
 engine::Sequence SoundManager::PlayClipOnSource(engine::Ref<engine::AudioSource> source,
                                                 std::shared_ptr<engine::AudioClip> clip, float volume) {
     const float length = clip->length();

@@ -39,6 +39,8 @@ public:
 
     // Effects. A clip id outside the ids is warned about and plays nothing.
     void PlaySound(eSoundClips clip, float volume);
+    // The effect at full volume on the scene's manager; lost when there is none.
+    static void Play(eSoundClips clip);
     // The effect at full volume, with the music ducked under it.
     void PlaySoundMusicFade(eSoundClips clip);
     // For sources of their own: the slot's clip, else a fresh load that is not kept.

@@ -12,5 +12,5 @@ void SubscribeRandomSoundClip::Fields(engine::FieldBinder& f) {
 void SubscribeRandomSoundClip::PlaySound() {
     if (clips.empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(clips.size()));
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clips[static_cast<std::size_t>(pick)], 1);
+    SoundManager::Play(clips[static_cast<std::size_t>(pick)]);
 }

@@ -32,7 +32,7 @@ constexpr float kMaxBoxHeight = 650;
 constexpr float kBottomMargin = 240;
 
 void PopSound() {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(eSoundClips::Pop_Open, 1);
+    SoundManager::Play(eSoundClips::Pop_Open);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ engine::Sequence TransitionManager::FadeInSequence(Callback done) {
     if (TapBlocker) TapBlocker->SetActive(true);
     ResetImage(true);
     SetFadeGradientTexture(fadeInGradient);
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(eSoundClips::PORTAL_IN, 1);
+    SoundManager::Play(eSoundClips::PORTAL_IN);
     co_await Dissolve(0, 1, transitionInLength);
     if (done) done();
 }

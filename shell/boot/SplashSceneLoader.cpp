@@ -5,8 +5,7 @@
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Browser.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/PrivacyPage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/store/PrefStore.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
-#include "engine/util/Services.h"
 #include "rooms/RoomController.h"
 #include "services/notifications/NotificationMngr.h"
 
@@ -56,20 +54,7 @@ void SplashSceneLoader::LoadGame() {
     StartSequence(gameSplashImage ? GameLoadRoutine() : EmpthyLoadRoutine());
 }
 
-void SplashSceneLoader::GoToPrivacyPolicy() {
-    const engine::Settings* settings = engine::Services::Get<engine::Settings>();
-    const std::string address = settings ? settings->privacyPageUrl : std::string();
-    if (address.empty()) {
-        engine::Log::Warning("SplashSceneLoader: no privacy-policy address is set; the page is not opened");
-        return;
-    }
-    engine::Browser* browser = engine::Services::Get<engine::Browser>();
-    if (!browser) {
-        engine::Log::Warning("SplashSceneLoader: no browser is installed; the privacy-policy page is not opened");
-        return;
-    }
-    browser->Open(address);
-}
+void SplashSceneLoader::GoToPrivacyPolicy() { engine::OpenPrivacyPage("SplashSceneLoader"); }
 
 engine::Image* SplashSceneLoader::LogoRenderer() {
     if (!_logoRenderer) _logoRenderer = engine::RefTo(object().GetComponent<engine::Image>());
