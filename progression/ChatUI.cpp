@@ -9,25 +9,21 @@
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 
-namespace {
-
-const bool chatReset = [] {
-    engine::StaticState::OnReset([] {
-        ChatUI::instance.Reset();
-        ChatUI::sArrow = showArrow::none;
-        ChatUI::dismissable = false;
-    });
-    return true;
-}();
-
-}  // namespace
-
 void ChatUI::Fields(engine::FieldBinder& f) {
     f("chats", chats);
     f("arrows", arrows);
 }
 
 void ChatUI::Awake() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] {
+            instance.Reset();
+            sArrow = showArrow::none;
+            dismissable = false;
+        });
+        return true;
+    }();
+    (void)resetRegistered;
     instance = self<ChatUI>();
     IChatHost::current = instance;
     chatUIRect = engine::RefTo(object().GetComponent<engine::RectTransform>());

@@ -7,22 +7,20 @@
 #include "engine/util/Services.h"
 #include "progression/TutorialStep.h"
 
-namespace {
-
-const bool instanceReset = [] {
-    engine::StaticState::OnReset([] { TutorialCheck::instance.Reset(); });
-    return true;
-}();
-
-}  // namespace
-
 void TutorialCheck::Fields(engine::FieldBinder& f) {
     f("FirstStep", FirstStep);
     f("SecondStep", SecondStep);
     f("ThirdStep", ThirdStep);
 }
 
-void TutorialCheck::Awake() { instance = self<TutorialCheck>(); }
+void TutorialCheck::Awake() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { instance.Reset(); });
+        return true;
+    }();
+    (void)resetRegistered;
+    instance = self<TutorialCheck>();
+}
 
 void TutorialCheck::CheckTutorial() {
     TutorialStep* first = FirstStep.Get();

@@ -27,16 +27,13 @@ namespace {
 // When a collected trip last refreshed the backup in this process.
 std::optional<std::chrono::steady_clock::time_point> lastTripBackup;
 
-const bool processReset = [] {
-    engine::StaticState::OnReset([] {
-        CatTravelController::isCheating = false;
-        lastTripBackup.reset();
-    });
-    return true;
-}();
-
 // A collected trip is progress worth a fresh backup, at most once a minute.
 void RefreshBackupAfterTrip() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { lastTripBackup.reset(); });
+        return true;
+    }();
+    (void)resetRegistered;
     const auto now = std::chrono::steady_clock::now();
     if (lastTripBackup && now - *lastTripBackup < CatTravelController::BackupAfterTripEvery) return;
     lastTripBackup = now;
@@ -219,6 +216,11 @@ eTheftTypes CatTravelController::GetRandomTheftType() {
 }
 
 void CatTravelController::SendCatSteal() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { isCheating = false; });
+        return true;
+    }();
+    (void)resetRegistered;
     eTheftTypes roll = GetRandomTheftType();
     CatTripRolled();
     if (isCheating) roll = eTheftTypes::GenericItem;

@@ -42,15 +42,6 @@
 
 namespace {
 
-const bool staticsReset = [] {
-    engine::StaticState::OnReset([] {
-        Doggo::SelectionLocked = false;
-        Doggo::onCatSent.DisconnectAll();
-        Doggo::onMoodAction.DisconnectAll();
-    });
-    return true;
-}();
-
 // Up to two trips the player is still learning and gets a longer wait between collect taps.
 constexpr int kPatientTrips = 2;
 constexpr float kFirstTripsCollectWait = 6;
@@ -123,6 +114,15 @@ void Doggo::Fields(engine::FieldBinder& f) {
 }
 
 void Doggo::Awake() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] {
+            SelectionLocked = false;
+            onCatSent.DisconnectAll();
+            onMoodAction.DisconnectAll();
+        });
+        return true;
+    }();
+    (void)resetRegistered;
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { SetDog(room); });
     Listen(RoomController::OnRoomLost, [this] { ReloadRoom(); });
     instance = self<Doggo>();

@@ -28,18 +28,6 @@ namespace {
 using FixedIntKeys = OrvoSaveNames::FixedIntKeys;
 using MixedKeys = OrvoSaveNames::MixedKeys;
 
-// A fresh process reads the first frame anew.
-void RegisterReset() {
-    static const bool registered = [] {
-        engine::StaticState::OnReset([] {
-            GameInitializer::GameOnPlay = false;
-            GameInitializer::instance.Reset();
-        });
-        return true;
-    }();
-    (void)registered;
-}
-
 void Restore(engine::PrefStore& prefs, std::string_view key, const engine::PrefValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         prefs.SetInt(key, *i);
@@ -55,7 +43,15 @@ void Restore(engine::PrefStore& prefs, std::string_view key, const engine::PrefV
 void GameInitializer::Fields(engine::FieldBinder& f) { f("RoomTransform", RoomTransform); }
 
 void GameInitializer::Awake() {
-    RegisterReset();
+    // A fresh process reads the first frame anew.
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] {
+            GameOnPlay = false;
+            instance.Reset();
+        });
+        return true;
+    }();
+    (void)resetRegistered;
     instance = self<GameInitializer>();
     if (TutorialFlags::IsFirstTutorialFinished()) return;
     WipeStoreKeepingSettings();

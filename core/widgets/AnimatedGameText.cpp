@@ -19,11 +19,6 @@
 
 namespace {
 
-const bool noTapReset = [] {
-    engine::StaticState::OnReset([] { AnimatedGameText::noTap = false; });
-    return true;
-}();
-
 constexpr int kTextMaterial = 9;
 constexpr float kContinueDelay = 0.5f;  // a continue tap needs this long after the text completed
 constexpr float kMinBoxHeight = 125;
@@ -72,6 +67,11 @@ void AnimatedGameText::OnDisable() {
 }
 
 void AnimatedGameText::TriggerAnimation(Callback TextFinishedCall, Callback UserContinueCall) {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { noTap = false; });
+        return true;
+    }();
+    (void)resetRegistered;
     noTap = true;
     ownsNoTap = true;
     TextFinishedCallBack = std::move(TextFinishedCall);

@@ -66,9 +66,13 @@ State& GetState() {
                   [](const ResourceFile& file) { return std::shared_ptr<void>(SceneFile::Load(file)); });
         AddFamily(fresh, typeid(DataAsset), {".json"},
                   [](const ResourceFile& file) { return std::shared_ptr<void>(DataAsset::Load(file)); });
-        StaticState::OnReset([] { Resources::Reset(); });
         return fresh;
     }();
+    static const bool resetRegistered = [] {
+        StaticState::OnReset([] { Resources::Reset(); });
+        return true;
+    }();
+    (void)resetRegistered;
     return state;
 }
 

@@ -36,7 +36,13 @@ private:
 };
 
 // The game's static services keep their state in one place and register a reset here, so a test
-// (or a wipe of the store) starts them as a fresh process would.
+// (or a wipe of the store) starts them as a fresh process would. The reset is registered where the
+// state is first reached (its accessor, or the component's Awake), once, by a function-local flag:
+//   static const bool resetRegistered = [] {
+//       engine::StaticState::OnReset([] { state = WalletState{}; });
+//       return true;
+//   }();
+//   (void)resetRegistered;
 class StaticState {
 public:
     static void OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
