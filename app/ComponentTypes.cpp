@@ -12,6 +12,7 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/LayerProperties.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/calls/CallRegistration.h"
 #include "engine/fx/FxRegistration.h"
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -34,6 +35,7 @@ void RegisterComponentTypes() {
     engine::RegisterFxComponents();
     engine::RegisterNavComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterCallComponents();
     RegisterSaveComponents();
     RegisterLocalisationAssets();
     RegisterSoundComponents();

@@ -19,12 +19,12 @@ void TutorialStep::Fields(engine::FieldBinder& f) {
 }
 
 void TutorialStep::StartStep() {
-    engine::ButtonCalls::Run(OnStepCalled, "TutorialStep on \"" + object().name() + "\"");
+    engine::SceneCall::RunAll(OnStepCalled, "TutorialStep on \"" + object().name() + "\"");
     object().SetActive(true);
 }
 
 void TutorialStep::EndStep() {
-    engine::ButtonCalls::Run(OnEndCalled, "TutorialStep on \"" + object().name() + "\"");
+    engine::SceneCall::RunAll(OnEndCalled, "TutorialStep on \"" + object().name() + "\"");
     object().SetActive(false);
     if (TutorialStep* next = NextStep.Get()) next->StartStep();
 }

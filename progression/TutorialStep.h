@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/anim/ButtonCalls.h"
+#include "engine/calls/SceneCall.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,8 +21,8 @@ public:
     // Reports the trip count ("TravelTimes_" + count) during the first trips; the item is not read.
     static void ReportTutorialItem(int ItemID);
 
-    std::vector<engine::ButtonCalls::Call> OnStepCalled;
-    std::vector<engine::ButtonCalls::Call> OnEndCalled;
+    std::vector<engine::SceneCall> OnStepCalled;
+    std::vector<engine::SceneCall> OnEndCalled;
     engine::Ref<TutorialStep> NextStep;
 
     void Fields(engine::FieldBinder& f) override;

@@ -1,7 +1,6 @@
 #include "engine/anim/AnimRegistration.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ButtonCalls.h"
 #include "engine/anim/TweenAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -11,7 +10,6 @@ namespace engine {
 void RegisterAnimComponents() {
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
-    ComponentRegistry::Register<ButtonCalls>("ButtonCalls");
     Resources::RegisterType<AnimatorController>({".controller.json"}, [](const ResourceFile& file) {
         auto text = file.ReadText();
         return text ? AnimatorController::Parse(*text, file.path) : nullptr;

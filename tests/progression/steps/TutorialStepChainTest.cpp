@@ -27,8 +27,8 @@ struct OwnStep : TutorialStep {
     }
 };
 
-engine::ButtonCalls::Call Note(engine::SceneObject* target, std::string text) {
-    engine::ButtonCalls::Call call;
+engine::SceneCall Note(engine::SceneObject* target, std::string text) {
+    engine::SceneCall call;
     call.target = target->ref();
     call.method = "Note";
     call.stringParameter = std::move(text);

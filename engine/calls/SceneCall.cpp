@@ -1,14 +1,13 @@
-#include "engine/anim/ButtonCalls.h"
+#include "engine/calls/SceneCall.h"
 
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 
-void ButtonCalls::Call::Fields(FieldBinder& f) {
+void SceneCall::Fields(FieldBinder& f) {
     f("target", target);
     f("method", method);
     f("intParameter", intParameter);
@@ -16,21 +15,8 @@ void ButtonCalls::Call::Fields(FieldBinder& f) {
     f("stringParameter", stringParameter);
 }
 
-void ButtonCalls::Fields(FieldBinder& f) { f("calls", calls); }
-
-void ButtonCalls::Awake() {
-    Button* button = object().GetComponent<Button>();
-    if (!button) {
-        Log::Warning("ButtonCalls on \"" + object().name() + "\" has no button to listen to");
-        return;
-    }
-    Listen(button->onClick, [this] { Click(); });
-}
-
-void ButtonCalls::Click() { Run(calls, "ButtonCalls on \"" + object().name() + "\""); }
-
-void ButtonCalls::Run(const std::vector<Call>& calls, const std::string& owner) {
-    for (const Call& call : calls) {
+void SceneCall::RunAll(const std::vector<SceneCall>& calls, const std::string& owner) {
+    for (const SceneCall& call : calls) {
         SceneObject* target = call.target.Get();
         if (!target) {
             Log::Warning(owner + ": the target of \"" + call.method + "\" is gone");
