@@ -1,41 +1,59 @@
 #include "texts/LanguageFonts.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
-// The build finds the font files; a path it could not find is empty and opens nothing.
-constexpr std::array latin{FontFace{MIRTH_FONT_LATIN, 0}};
-constexpr std::array japanese{FontFace{MIRTH_FONT_CJK, 0}};
-constexpr std::array korean{FontFace{MIRTH_FONT_CJK, 1}};
-constexpr std::array chineseSimplified{FontFace{MIRTH_FONT_CJK, 2}};
-constexpr std::array chineseTaiwan{FontFace{MIRTH_FONT_CJK, 3}};
-constexpr std::array chineseHongKong{FontFace{MIRTH_FONT_CJK, 4}};
-constexpr std::array thai{FontFace{MIRTH_FONT_THAI, 0}, FontFace{MIRTH_FONT_THAI_LATIN, 0}};
+using engine::FontFace;
+using engine::LanguageFaces;
 
-constexpr std::array<std::pair<std::string_view, std::span<const FontFace>>, 14> columns{{
-    {"EN", latin},
-    {"SP", latin},
-    {"FR", latin},
-    {"pt_BR", latin},
-    {"RU", latin},
-    {"CN_Simplified", chineseSimplified},
-    {"CN_Taiwan", chineseTaiwan},
-    {"CN_HongKong", chineseHongKong},
-    {"JPN", japanese},
-    {"GER", latin},
-    {"ITA", latin},
-    {"KOR", korean},
-    {"THAI", thai},
-    {"MY", latin},
+constexpr FontFace kLatin{"NotoSans-Regular.ttf", 0, ""};
+constexpr FontFace kJapanese{"NotoSansCJK-Regular.ttc", 0, ""};
+constexpr FontFace kKorean{"NotoSansCJK-Regular.ttc", 1, ""};
+constexpr FontFace kSimplified{"NotoSansCJK-Regular.ttc", 2, ""};
+constexpr FontFace kTaiwan{"NotoSansCJK-Regular.ttc", 3, ""};
+constexpr FontFace kHongKong{"NotoSansCJK-Regular.ttc", 4, ""};
+constexpr FontFace kThai{"NotoSansThai-Regular.ttf", 0, "Thai"};
+constexpr FontFace kThaiLatin{"Loma.ttf", 0, "Thai"};
+
+constexpr std::array latin{kLatin};
+constexpr std::array japanese{kJapanese};
+constexpr std::array korean{kKorean};
+constexpr std::array simplified{kSimplified};
+constexpr std::array taiwan{kTaiwan};
+constexpr std::array hongKong{kHongKong};
+constexpr std::array thai{kThai, kThaiLatin};
+
+// What a language borrows for stray glyphs of other scripts: the Latin, Japanese and Thai faces.
+constexpr std::array fromLatin{kJapanese, kThai, kThaiLatin};
+constexpr std::array fromCjk{kLatin, kJapanese, kThai};
+constexpr std::array fromJapanese{kLatin, kSimplified, kThai};
+constexpr std::array fromThai{kLatin, kJapanese};
+
+constexpr std::array<LanguageFaces, 14> kLanguages{{
+    {"EN", latin, fromLatin},
+    {"SP", latin, fromLatin},
+    {"FR", latin, fromLatin},
+    {"pt_BR", latin, fromLatin},
+    {"RU", latin, fromLatin},
+    {"CN_Simplified", simplified, fromCjk},
+    {"CN_Taiwan", taiwan, fromCjk},
+    {"CN_HongKong", hongKong, fromCjk},
+    {"JPN", japanese, fromJapanese},
+    {"GER", latin, fromLatin},
+    {"ITA", latin, fromLatin},
+    {"KOR", korean, fromCjk},
+    {"THAI", thai, fromThai},
+    {"MY", latin, fromLatin},
 }};
 
 }  // namespace
 
-std::span<const FontFace> LanguageFonts::ForColumn(std::string_view column) {
-    for (const auto& [name, faces] : columns) {
-        if (name == column) return faces;
+std::span<const engine::LanguageFaces> LanguageFonts::Table() { return kLanguages; }
+
+std::span<const engine::FontFace> LanguageFonts::ForColumn(std::string_view column) {
+    for (const LanguageFaces& language : kLanguages) {
+        if (language.language == column) return language.own;
     }
     return {};
 }

@@ -11,11 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Presentation.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
+#include "texts/LanguageFonts.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ std::shared_ptr<engine::Sprite> Solid(int w, int h, std::uint32_t rgba) {
 }
 
 void BuildRoom(test::TestWorld& tw) {
+    engine::FontLibrary::SetLanguages(LanguageFonts::Table());  // the labels draw with the game's font
     auto* camera = tw.Create("Main Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
     auto sprite = [&](const char* name, std::shared_ptr<engine::Sprite> picture, engine::Vec2 at, int order,

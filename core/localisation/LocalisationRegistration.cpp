@@ -12,9 +12,13 @@
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataAssetRegistry.h"
+#include "engine/ui/FontLibrary.h"
+#include "texts/LanguageFonts.h"
 
-// The material packs and the labels that keep the interface in the player's language.
+// The fonts of the languages, the material packs and the labels that keep the interface in the
+// player's language.
 void RegisterLocalisationAssets() {
+    engine::FontLibrary::SetLanguages(LanguageFonts::Table());
     engine::DataAssetRegistry::Register<FontMaterialPack>("FontMaterialPack");
     engine::ComponentRegistry::Register<GameTextLabel>("GameTextLabel");
     engine::ComponentRegistry::Register<LanguageLocalize>("LanguageLocalize");

@@ -1,6 +1,5 @@
 #include "engine/ui/FontLibrary.h"
 
-#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,50 +10,12 @@ namespace engine {
 
 namespace {
 
-struct FaceSpec {
-    std::string_view file;
-    int index;
-    std::string_view script;
-};
-
-constexpr FaceSpec kLatin{"NotoSans-Regular.ttf", 0, ""};
-constexpr FaceSpec kJapanese{"NotoSansCJK-Regular.ttc", 0, ""};
-constexpr FaceSpec kKorean{"NotoSansCJK-Regular.ttc", 1, ""};
-constexpr FaceSpec kSimplified{"NotoSansCJK-Regular.ttc", 2, ""};
-constexpr FaceSpec kTaiwan{"NotoSansCJK-Regular.ttc", 3, ""};
-constexpr FaceSpec kHongKong{"NotoSansCJK-Regular.ttc", 4, ""};
-constexpr FaceSpec kThai{"NotoSansThai-Regular.ttf", 0, "Thai"};
-constexpr FaceSpec kThaiLatin{"Loma.ttf", 0, "Thai"};  // digits and punctuation the Thai face lacks
-
-struct LanguageSpec {
-    std::string_view language;
-    FaceSpec primary;
-    std::array<FaceSpec, 3> fallbacks;
-};
-
-// After its own face, a language borrows from the Latin, Japanese and Thai faces.
-constexpr std::array<LanguageSpec, 14> kLanguages{{
-    {"EN", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"SP", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"FR", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"pt_BR", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"RU", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"CN_Simplified", kSimplified, {kLatin, kJapanese, kThai}},
-    {"CN_Taiwan", kTaiwan, {kLatin, kJapanese, kThai}},
-    {"CN_HongKong", kHongKong, {kLatin, kJapanese, kThai}},
-    {"JPN", kJapanese, {kLatin, kSimplified, kThai}},
-    {"GER", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"ITA", kLatin, {kJapanese, kThai, kThaiLatin}},
-    {"KOR", kKorean, {kLatin, kJapanese, kThai}},
-    {"THAI", kThai, {kThaiLatin, kLatin, kJapanese}},
-    {"MY", kLatin, {kJapanese, kThai, kThaiLatin}},
-}};
-
 struct State {
+    std::span<const LanguageFaces> languages;
     std::vector<std::string> folders{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
                                      "/usr/share/fonts/truetype/tlwg", "/usr/share/fonts/truetype"};
     std::map<std::string, std::shared_ptr<Font>, std::less<>> faces;      // "file#index"
-    std::map<std::string, std::shared_ptr<Font>, std::less<>> languages;
+    std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;      // by language
     std::set<std::string, std::less<>> reported;
 };
 
@@ -64,7 +25,7 @@ State& S() {
 }
 
 // A face on its own, shared by every language that uses it (no fallbacks of its own).
-std::shared_ptr<Font> OpenFace(const FaceSpec& face) {
+std::shared_ptr<Font> OpenFace(const FontFace& face) {
     const std::string key = std::string(face.file) + "#" + std::to_string(face.index);
     if (auto it = S().faces.find(key); it != S().faces.end()) return it->second;
     const std::string path = FontLibrary::Find(face.file);
@@ -77,32 +38,51 @@ std::shared_ptr<Font> OpenFace(const FaceSpec& face) {
     return font;
 }
 
+// The language's font is its own object (its fallbacks differ), over the same file as its face.
+std::shared_ptr<Font> OpenLanguage(const LanguageFaces& faces) {
+    if (faces.own.empty()) return nullptr;
+    const FontFace& first = faces.own.front();
+    if (!OpenFace(first)) return nullptr;
+    std::shared_ptr<Font> font = Font::Open(FontLibrary::Find(first.file), first.index, std::string(first.script));
+    if (!font) return nullptr;
+    for (const FontFace& fallback : faces.own.subspan(1)) {
+        if (auto face = OpenFace(fallback)) font->fallbacks.push_back(face);
+    }
+    for (const FontFace& fallback : faces.borrowed) {
+        if (auto face = OpenFace(fallback)) font->fallbacks.push_back(face);
+    }
+    return font;
+}
+
 }  // namespace
 
+void FontLibrary::SetLanguages(std::span<const LanguageFaces> languages) {
+    S().languages = languages;
+    Clear();
+}
+
 std::shared_ptr<Font> FontLibrary::ForLanguage(std::string_view language) {
-    if (auto it = S().languages.find(language); it != S().languages.end()) return it->second;
-    const LanguageSpec* face = nullptr;
-    for (const LanguageSpec& candidate : kLanguages) {
-        if (candidate.language == language) face = &candidate;
+    if (auto it = S().fonts.find(language); it != S().fonts.end()) return it->second;
+    const LanguageFaces* faces = nullptr;
+    for (const LanguageFaces& candidate : S().languages) {
+        if (candidate.language == language) faces = &candidate;
     }
-    if (!face) {
+    if (!faces) {
+        const bool hasDefault = !S().languages.empty();
         if (S().reported.insert(std::string(language)).second) {
-            Log::Warning("No font for language " + std::string(language) + "; using the Latin font");
+            Log::Warning("No font for language " + std::string(language) +
+                         (hasDefault ? "; using the font of " + std::string(S().languages.front().language)
+                                     : std::string("; no languages are set")));
         }
-        return language == "EN" ? nullptr : ForLanguage("EN");
+        return hasDefault ? ForLanguage(S().languages.front().language) : nullptr;
     }
-    // The language's font is its own object (its fallbacks differ), over the same file.
-    std::shared_ptr<Font> font;
-    if (OpenFace(face->primary)) {
-        font = Font::Open(Find(face->primary.file), face->primary.index, std::string(face->primary.script));
-    }
-    if (font) {
-        for (const FaceSpec& fallback : face->fallbacks) {
-            if (auto face = OpenFace(fallback)) font->fallbacks.push_back(face);
-        }
-    }
-    S().languages.emplace(std::string(language), font);
+    std::shared_ptr<Font> font = OpenLanguage(*faces);
+    S().fonts.emplace(std::string(language), font);
     return font;
+}
+
+std::shared_ptr<Font> FontLibrary::Default() {
+    return S().languages.empty() ? nullptr : ForLanguage(S().languages.front().language);
 }
 
 void FontLibrary::SetSearchFolders(std::vector<std::string> folders) {
@@ -121,7 +101,7 @@ std::string FontLibrary::Find(std::string_view fileName) {
 
 void FontLibrary::Clear() {
     S().faces.clear();
-    S().languages.clear();
+    S().fonts.clear();
     S().reported.clear();
 }
 

@@ -67,18 +67,19 @@ FontCoverage::~FontCoverage() {
     TTF_Quit();
 }
 
-TTF_Font* FontCoverage::Open(const FontFace& face) {
-    const auto key = std::make_pair(std::string(face.path), face.index);
+TTF_Font* FontCoverage::Open(const engine::FontFace& face) {
+    const auto key = std::make_pair(std::string(face.file), face.index);
     const auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    TTF_Font* font = face.path.empty() ? nullptr : TTF_OpenFontIndex(key.first.c_str(), 16, face.index);
+    const std::string path = engine::FontLibrary::Find(face.file);  // where the game finds it
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), 16, face.index);
     fonts.emplace(key, font);
     return font;
 }
 
 std::vector<char32_t> FontCoverage::Missing(std::string_view column, std::string_view text) {
     std::vector<TTF_Font*> faces;
-    for (const FontFace& face : LanguageFonts::ForColumn(column)) faces.push_back(Open(face));
+    for (const engine::FontFace& face : LanguageFonts::ForColumn(column)) faces.push_back(Open(face));
     std::vector<char32_t> missing;
     for (const char32_t c : engine::DecodeUtf8(text)) {
         const bool provided = std::any_of(faces.begin(), faces.end(), [c](TTF_Font* font) {

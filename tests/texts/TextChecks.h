@@ -21,11 +21,11 @@ public:
 
     // The code points of a text that no face of the column's fonts provides.
     std::vector<char32_t> Missing(std::string_view column, std::string_view text);
-    // The faces that did not open, as "path#index".
+    // The faces that did not open, as "file#index".
     std::vector<std::string> Unopened() const;
 
 private:
-    TTF_Font* Open(const FontFace& face);
+    TTF_Font* Open(const engine::FontFace& face);
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
 };

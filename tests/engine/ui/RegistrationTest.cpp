@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
+#include "texts/LanguageFonts.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/util/Log.h"
 #include "support/TempFolder.h"
@@ -19,6 +20,7 @@ class Registration : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterPresentation();
+        engine::FontLibrary::SetLanguages(LanguageFonts::Table());
         std::filesystem::create_directories(folder / "Pictures");
         engine::Resources::Reset();
         engine::Resources::AddRoot(folder);

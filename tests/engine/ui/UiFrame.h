@@ -11,21 +11,24 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Presentation.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
+#include "texts/LanguageFonts.h"
 
 namespace test {
 
 using Rgb = std::array<int, 3>;
 
 // A headless presentation (software surface, SDL's dummy video driver) with a main camera at the
-// origin, size 5, and a screen-space canvas of 540 x 960.
+// origin, size 5, and a screen-space canvas of 540 x 960; labels draw with the game's fonts.
 class UiFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Input::Reset();
+        engine::FontLibrary::SetLanguages(LanguageFonts::Table());
         presentation = engine::Presentation::Start(tw.world, {engine::DisplayMode::Headless});
         ASSERT_TRUE(presentation);
         camera = tw.Create("Main Camera")->AddComponent<engine::Camera>();
