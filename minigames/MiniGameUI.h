@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Log.h"
 
-// The minigame screen. Here: its instructions, a picture and a text per minigame.
+// The minigame screen: its instructions, a picture and a text per minigame.
 class MiniGameUI : public engine::Component {
 public:
     std::vector<std::shared_ptr<engine::Sprite>> instructionSprites;

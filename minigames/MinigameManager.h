@@ -8,8 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-// The carnival host. Here: the booths' one-time tutorial panels, which the back key closes; the
-// booths themselves come with the minigames.
+// The carnival host: the booths' one-time tutorial panels, which the back key closes.
 class MinigameManager : public engine::Component, public IBackKeyHandler {
 public:
     std::vector<engine::Ref<engine::SceneObject>> tutorialPanels;

@@ -3,8 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
-// The pet info card. Here: opening it for a pet; the name, figure and description it shows come
-// with pet care.
+// The pet info card: opening it for a pet keeps the pet's id and shows the card.
 class CatInfoWindow : public engine::Component {
 public:
     // The pet shown last.

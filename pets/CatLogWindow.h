@@ -2,5 +2,5 @@
 
 #include "engine/scene/Component.h"
 
-// The pet album window. Here: the type the main canvas opens; the album comes with pet care.
+// The pet album window, as the main canvas opens it: a window with no behaviour of its own.
 class CatLogWindow : public engine::Component {};

@@ -2,8 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-// The window of the room's hidden puzzle. Here: opening it; the puzzles themselves come with room
-// progression.
+// The window of the room's hidden puzzle: opening it shows its object.
 class RoomPuzzleUI : public engine::Component {
 public:
     void EnableRoomPuzzle();

@@ -2,6 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-// The room selector window. Here: the type the pop-up manager keeps it as; the carousel, the
-// prices and the dropdown come with room progression.
+// The room selector window, as the pop-up manager keeps it: a window with no behaviour of its
+// own.
 class RoomSelectorUI : public engine::Component {};

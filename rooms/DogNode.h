@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 // A pet spot of a room. The room gives every spot its id (its position among the room's spots)
-// when it loads; what the spot shows comes with the pet status widgets.
+// when it loads; the spot shows nothing of its own.
 class DogNode : public engine::Component {
 public:
     void InitItem() {}

@@ -17,7 +17,7 @@ public:
     // The items the first trips bring in room 0 and in room 1.
     static constexpr std::array<int, 5> ForcedTutorialShed{1, 0, 2, 5, 6};
     static constexpr std::array<int, 4> ForcedTutorialGraden{5, 20, 21, 25};
-    // Secret-gem badges per room, for the room selector: none yet.
+    // Secret-gem badges per room, for the room selector: no room has any.
     static constexpr std::array<int, 12> RoomTotalSecrets{};
     // Pets an unlock-all gives: twice a roster, as the old promo code did.
     static constexpr int AllDogsLimit = 30;

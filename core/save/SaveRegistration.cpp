@@ -1,6 +1,6 @@
 #include "core/save/SaveRegistration.h"
 
-#include "core/save/OrvoSaveTest.h"
+#include "core/save/OrvoSaveTestPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterSaveComponents() { engine::ComponentRegistry::Register<OrvoSaveTest>("OrvoSaveTest"); }

@@ -9,8 +9,7 @@ namespace engine {
 class SceneObject;
 }
 
-// Shows and hides a small sub-menu (the share menu, the mood explanation). Here: the hiding the
-// back key asks for; the toggling and the button's bounce come with the settings window.
+// A small sub-menu of the settings (the share menu, the mood explanation): the back key hides it.
 class MenuToggler : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> ChildMenu;

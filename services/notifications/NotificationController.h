@@ -1,8 +1,7 @@
 #pragma once
 
-// What the game leaves behind on the device when the player goes. Here: the withdrawal of what
-// was scheduled and the moment the player left; the reminders themselves come with the
-// notification service.
+// What the game leaves behind on the device when the player goes: the withdrawal of what was
+// scheduled and the moment the player left.
 class NotificationController {
 public:
     static constexpr const char* LastTimeOnAppKey = "LastTimeOnApp";

@@ -6,7 +6,7 @@
 
 #include "core/save/FreshStore.h"
 #include "core/save/OrvoSave.h"
-#include "core/save/OrvoSaveTest.h"
+#include "core/save/OrvoSaveTestPanel.h"
 #include "engine/platform/Input.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"

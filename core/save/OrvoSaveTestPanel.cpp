@@ -1,4 +1,4 @@
-#include "core/save/OrvoSaveTest.h"
+#include "core/save/OrvoSaveTestPanel.h"
 
 #include <imgui.h>
 
