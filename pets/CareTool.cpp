@@ -55,11 +55,7 @@ engine::Vec2 CareTool::ZoneCentre() const { return object().transform().position
 void CareTool::PlayStrokeSound(const std::vector<eSoundClips>& clips, float& quietUntil, float gap) {
     if (clips.empty() || engine::Time::time() <= quietUntil) return;
     quietUntil = engine::Time::time() + gap;
-    PlaySound(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
-}
-
-void CareTool::PlaySound(eSoundClips clip) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
+    SoundManager::Play(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
 }
 
 void CareTool::AddHappyness(int least, int most) {

@@ -51,7 +51,6 @@ protected:
     engine::Vec2 ZoneCentre() const;
     // One clip of `clips`, when the last one is `gap` seconds old (`quietUntil` keeps the time).
     static void PlayStrokeSound(const std::vector<eSoundClips>& clips, float& quietUntil, float gap);
-    static void PlaySound(eSoundClips clip);
     // The room pet's happiness rises by a roll from `least` to `most`.
     static void AddHappyness(int least, int most);
 

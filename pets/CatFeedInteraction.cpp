@@ -1,5 +1,6 @@
 #include "pets/CatFeedInteraction.h"
 
+#include "core/sound/SoundManager.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,14 +20,14 @@ void CatFeedInteraction::Prepare() {
     ShowFood();
 }
 
-void CatFeedInteraction::Begin() { PlaySound(eSoundClips::MH_VOX_HMM); }
+void CatFeedInteraction::Begin() { SoundManager::Play(eSoundClips::MH_VOX_HMM); }
 
 void CatFeedInteraction::Stroke(Doggo& pet) {
     AddHappyness(8, 11);
     pet.ReactToCare(eCatInteraction::Feed);
     --FoodValue;
     ShowFood();
-    PlaySound(eSoundClips::Chomp);
+    SoundManager::Play(eSoundClips::Chomp);
 }
 
 void CatFeedInteraction::ShowFood() {

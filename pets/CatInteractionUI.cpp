@@ -8,22 +8,22 @@
 #include "pets/CatPetinteraction.h"
 #include "pets/CatWashInteraction.h"
 
-namespace {
-
-const bool staticsReset = [] {
-    engine::StaticState::OnReset([] {
-        CatInteractionUI::OnInteraction = false;
-        CatInteractionUI::checkMouseDown = false;
-    });
-    return true;
-}();
-
-}  // namespace
-
 void CatInteractionUI::Fields(engine::FieldBinder& f) {
     f("catPetInteraction", catPetInteraction);
     f("catFeedInteraction", catFeedInteraction);
     f("catWashInteraction", catWashInteraction);
+}
+
+// A care action needs the window, so the flags are first set once it is awake.
+void CatInteractionUI::Awake() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] {
+            OnInteraction = false;
+            checkMouseDown = false;
+        });
+        return true;
+    }();
+    (void)resetRegistered;
 }
 
 void CatInteractionUI::FixedUpdate() {

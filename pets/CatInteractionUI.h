@@ -19,6 +19,7 @@ public:
 
     void Fields(engine::FieldBinder& f) override;
     // The finger that cared must lift before the room and the pet take the pointer again.
+    void Awake() override;
     void FixedUpdate() override;
 
     void EnablePetUI(Doggo& Caller);

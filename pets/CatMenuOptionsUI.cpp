@@ -16,11 +16,6 @@
 
 namespace {
 
-const bool staticsReset = [] {
-    engine::StaticState::OnReset([] { CatMenuOptionsUI::CatInfoCalled.DisconnectAll(); });
-    return true;
-}();
-
 int ActiveDog() { return engine::Prefs().GetInt(Doggo::ActiveDogKey(RoomController::CurrentRoomID()), 0); }
 
 // Shows or hides the entry `index` of `list`; a list too short for it was built wrong.
@@ -65,6 +60,11 @@ void CatMenuOptionsUI::SetPortalPriceActive(bool IsActive) { engine::SetShown(Po
 void CatMenuOptionsUI::CheckPortalPrice() { SetPortalPriceActive(false); }
 
 void CatMenuOptionsUI::CallCatInfo() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { CatInfoCalled.DisconnectAll(); });
+        return true;
+    }();
+    (void)resetRegistered;
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(-1);
     if (CatInfoCalled.Empty()) {
         engine::Log::Warning("CatMenuOptionsUI: there is no profile window to open");
