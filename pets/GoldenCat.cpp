@@ -94,7 +94,7 @@ void GoldenCat::GiveReward() {
 
 void GoldenCat::GiveSingleReward() {
     Inventory::AddCoins(1);
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(eSoundClips::Coin_2, 1);
+    SoundManager::Play(eSoundClips::Coin_2);
 }
 
 void GoldenCat::RoomUnloadedDisable(int) { DisableCat(); }

@@ -23,7 +23,7 @@ void RozIza::OnTap() {
     if (PopUpManager* popUps = PopUpManager::instance.Get(); popUps && RozIzaStore) {
         popUps->CloseAllAndOpen(&RozIzaStore->object());
     }
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(Doggo::RandomBark(), 1);
+    SoundManager::Play(Doggo::RandomBark());
     engine::Prefs().DeleteKey(RozIzaNotification::NotifiedKey);
     engine::SetShown(RozIzaNotification, false);
 }

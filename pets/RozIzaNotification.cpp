@@ -11,7 +11,7 @@ void RozIzaNotification::OnPointerClick(engine::PointerEventData&) {
 }
 
 void RozIzaNotification::OnTap() {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(Doggo::RandomBark(), 1);
+    SoundManager::Play(Doggo::RandomBark());
     OpenWhenFree();
 }
 

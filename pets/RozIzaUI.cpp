@@ -13,12 +13,9 @@
 
 namespace {
 
-void PlaySound(eSoundClips clip) {
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySound(clip, 1);
-}
-
 void PlayRandomCoin() {
-    PlaySound(RozIzaUI::allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(RozIzaUI::allCoins.size())))]);
+    const auto& coins = RozIzaUI::allCoins;
+    SoundManager::Play(coins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(coins.size())))]);
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ void RozIzaUI::OnEnable() {
     Shown();
     const bool used = RewardUsed();
     engine::SetShown(stamp, used);
-    PlaySound(used ? eSoundClips::Pop_Open : eSoundClips::BFD_regalo_abierto);
+    SoundManager::Play(used ? eSoundClips::Pop_Open : eSoundClips::BFD_regalo_abierto);
 }
 
 bool RozIzaUI::RewardUsed() {
