@@ -159,7 +159,9 @@ TEST_F(DailyReward, TheStreakRunsThroughTheRicherFirstWeekIntoTheLaterOnes) {
         EXPECT_EQ(Gems() - before, claims[day].paid);
         EXPECT_EQ(h.store().GetInt("TotalDailyRewards"), claims[day].totalAfter);
         EXPECT_EQ(DailyRewardWeek::FirstWeek(), claims[day].firstWeekAfter);
-        if (claims[day].totalAfter == 0) EXPECT_EQ(Tiles(), "c c c c c c c ") << "the finished week shows until tomorrow";
+        if (claims[day].totalAfter == 0) {
+            EXPECT_EQ(Tiles(), "c c c c c c c ") << "the finished week shows until tomorrow";
+        }
     }
     h.trustedClock().Set(At(10, static_cast<int>(claims.size())));
     Close();

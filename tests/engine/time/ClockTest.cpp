@@ -33,7 +33,9 @@ TEST(ClockTest, FixedStepsFollowGameTimeNotTheFrameRate) {
         engine::Time::SetTimeScale(c.scale);
         t.Step(c.frames, c.frameTicks);
         EXPECT_EQ(counter->steps, c.steps) << c.frameTicks << " us x " << c.frames << " at " << c.scale;
-        if (c.steps > 0) EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+        if (c.steps > 0) {
+            EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+        }
     }
 }
 
