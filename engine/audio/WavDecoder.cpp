@@ -26,12 +26,12 @@ std::string ClipName(const std::string& file) {
 }  // namespace
 
 std::shared_ptr<AudioClip> WavDecoder::Decode(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return Failed(file);
+    if (!SDL_LoadWAV(file.c_str(), &stored, &buffer, &bytes)) return Failed(file);
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, AudioClip::kChannels,
+    if (SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_F32SYS, AudioClip::kChannels,
                           AudioClip::kRate) < 0) {
         SDL_FreeWAV(buffer);
         return Failed(file);
