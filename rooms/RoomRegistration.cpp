@@ -19,6 +19,7 @@
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
 #include "rooms/SpecialRoomItem.h"
+#include "rooms/status/DoggoUI.h"
 
 void RegisterRoomComponents() {
     // The pet barks as it is sent, between the roll of the trip's kind and its scheduling; the
@@ -45,4 +46,6 @@ void RegisterRoomComponents() {
     engine::AnimationHooks::Register<BFD_Audio>("CloseBFD", &BFD_Audio::CloseBFD);
     engine::DataAssetRegistry::Register<RoomData>("RoomData");
     engine::DataAssetRegistry::Register<CatData>("CatData");
+    // The pets' status widgets.
+    engine::ComponentRegistry::Register<DoggoUI>("DoggoUI");
 }
