@@ -7,6 +7,8 @@
 #include "core/widgets/SortingGroupAxis.h"
 #include "core/widgets/TweenCaller.h"
 #include "core/widgets/UITimer.h"
+#include "core/widgets/UIDragger.h"
+#include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterWidgetComponents() {
@@ -17,4 +19,8 @@ void RegisterWidgetComponents() {
     engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");
     engine::ComponentRegistry::Register<AnimatedButton>("AnimatedButton");
     engine::ComponentRegistry::Register<UITimer>("UITimer");
+    engine::ComponentRegistry::Register<UIDragger>("UIDragger");
+    engine::AnimationHooks::Register<UIDragger>("FakeSwipeLeft", &UIDragger::FakeSwipeLeft);
+    engine::AnimationHooks::Register<UIDragger>("FakeSwipeRight", &UIDragger::FakeSwipeRight);
+    engine::AnimationHooks::Register<UIDragger>("ResetContent", &UIDragger::ResetContent);
 }
