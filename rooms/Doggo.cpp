@@ -265,6 +265,8 @@ void Doggo::SendToSteal() {
     if (lastPortalCall != 0 && now < lastPortalCall + kPortalWait) return;
     lastPortalCall = now;
     if (CatTravelController::Travel(0)) onCatSent();
+    const int trips = CatTravelController::TravelCount();
+    if (trips > 24 && trips % 25 == 0) onMoreGamesDeal();
 }
 
 void Doggo::BellCall() {

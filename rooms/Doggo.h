@@ -45,6 +45,9 @@ public:
     static inline bool SelectionLocked = false;
     // After every trip a send started.
     static inline CatSentEvent onCatSent;
+    // Every 25th collected trip a send, started or refused, opens the more-games offer; the store,
+    // which sits above the rooms, stamps it.
+    static inline engine::Event<> onMoreGamesDeal;
     // A care button asked for a care action on this pet; pet care, which sits above the rooms,
     // starts the tool.
     static inline engine::Event<Doggo&, eCatInteraction> onMoodAction;

@@ -7,8 +7,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/util/Log.h"
 #include "rooms/CatTravelController.h"
+#include "rooms/Doggo.h"
 #include "services/ads/OrvoAds.h"
 #include "services/ads/OrvoMomentManager.h"
+#include "services/ads/StoreUI.h"
 #include "services/notifications/NotificationController.h"
 #include "services/rating/RateMe.h"
 
@@ -17,6 +19,8 @@ void RegisterServices() {
     (void)quitting;
     static const engine::Connection rating = CatTravelController::CatSendToSteal.Connect(&RateMe::AskAfterTrip);
     (void)rating;
+    static const engine::Connection moreGames = Doggo::onMoreGamesDeal.Connect(&StoreUI::SetMoreGamesDeal);
+    (void)moreGames;
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
     RewardedVideos::Register({
         .showRewardedVideo =

@@ -146,6 +146,28 @@ TEST_F(ActivePet, TwoSendsWithinTwoSecondsStartOneTripEvenWhenTheFirstWasRefused
     EXPECT_EQ(sends, 1);
 }
 
+TEST_F(ActivePet, EverySendThatPassesTheWaitAtA25thTripOpensTheMoreGamesOffer) {
+    int deals = 0;
+    const engine::Connection heard = Doggo::onMoreGamesDeal.Connect([&] { ++deals; });
+    FinishTutorials();
+    LoadRoom(0);
+    for (const auto& [trips, offered] : std::vector<std::pair<int, bool>>{{0, false}, {24, false}, {25, true},
+                                                                        {26, false}, {50, true}, {75, true}}) {
+        SCOPED_TRACE(trips);
+        SetTrips(trips);
+        const int before = deals;
+        game.StepSeconds(2.1);
+        pet()->SendToSteal();
+        EXPECT_EQ(deals - before, offered ? 1 : 0);
+    }
+    SetTrips(25);
+    const int before = deals;
+    pet()->SendToSteal();  // within the wait: nothing, then the offer again
+    game.StepSeconds(2.1);
+    pet()->SendToSteal();
+    EXPECT_EQ(deals - before, 1);
+}
+
 TEST_F(ActivePet, CollectTapsWaitLongerWhileThePlayerIsNew) {
     FinishTutorials();
     struct Case {
