@@ -2,6 +2,8 @@
 
 #include "core/widgets/AnimatedButton.h"
 #include "core/widgets/AnimatedGameText.h"
+#include "core/widgets/ImageSwaper.h"
+#include "core/widgets/RawImageScroller.h"
 #include "core/widgets/ScaleTweener.h"
 #include "core/widgets/SortAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
@@ -23,4 +25,7 @@ void RegisterWidgetComponents() {
     engine::AnimationHooks::Register<UIDragger>("FakeSwipeLeft", &UIDragger::FakeSwipeLeft);
     engine::AnimationHooks::Register<UIDragger>("FakeSwipeRight", &UIDragger::FakeSwipeRight);
     engine::AnimationHooks::Register<UIDragger>("ResetContent", &UIDragger::ResetContent);
+    // Picture cycling and scrolling.
+    engine::ComponentRegistry::Register<ImageSwaper>("ImageSwaper");
+    engine::ComponentRegistry::Register<RawImageScroller>("RawImageScroller");
 }
