@@ -20,6 +20,7 @@
 #include "rooms/RoomObject.h"
 #include "rooms/SpecialRoomItem.h"
 #include "rooms/status/DoggoUI.h"
+#include "rooms/status/SceneNameManager.h"
 
 void RegisterRoomComponents() {
     // The pet barks as it is sent, between the roll of the trip's kind and its scheduling; the
@@ -48,4 +49,6 @@ void RegisterRoomComponents() {
     engine::DataAssetRegistry::Register<CatData>("CatData");
     // The pets' status widgets.
     engine::ComponentRegistry::Register<DoggoUI>("DoggoUI");
+    engine::ComponentRegistry::Register<SceneNameManager>("SceneNameManager");
+    engine::AnimationHooks::Register<SceneNameManager>("OpenDogary", &SceneNameManager::OpenDogary);
 }

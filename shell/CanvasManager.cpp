@@ -21,6 +21,7 @@
 #include "rooms/camera/CameraDrag.h"
 #include "rooms/camera/CameraFocus.h"
 #include "rooms/camera/TransitionManager.h"
+#include "rooms/status/SceneNameManager.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void CanvasManager::Awake() {
     instance = self<CanvasManager>();
     GameHud::instance = self<GameHud>();
     Listen(CatMenuOptionsUI::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
+    Listen(SceneNameManager::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
 }
 
 void CanvasManager::Start() {

@@ -3,7 +3,10 @@
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 
-void AnimatedButton::Fields(engine::FieldBinder& f) { f("interactable", interactable); }
+void AnimatedButton::Fields(engine::FieldBinder& f) {
+    f("interactable", interactable);
+    f("calls", calls);
+}
 
 void AnimatedButton::Start() { m_animator = engine::RefTo(object().GetComponent<engine::Animator>()); }
 
@@ -15,5 +18,10 @@ void AnimatedButton::OnPointerClick(engine::PointerEventData& data) {
 void AnimatedButton::Press() {
     if (!isActiveAndEnabled()) return;
     if (m_animator) m_animator->SetTrigger("Pressed");
+    InvokeOnClickAction();
+}
+
+void AnimatedButton::InvokeOnClickAction() {
     onClick();
+    engine::SceneCall::RunAll(calls, "AnimatedButton on \"" + object().name() + "\"");
 }

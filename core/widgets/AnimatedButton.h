@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/Animator.h"
+#include "engine/calls/SceneCall.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerHandlers.h"
@@ -12,11 +15,13 @@ class AnimatedButton : public engine::Component, public engine::IPointerDownHand
 public:
     bool interactable = true;
     engine::Event<> onClick;
+    // What scene data binds to the click; they run after onClick's listeners.
+    std::vector<engine::SceneCall> calls;
 
     // The press animation and the click, only while active and enabled.
     void Press();
     // The click alone, with no checks and no animation.
-    void InvokeOnClickAction() { onClick(); }
+    void InvokeOnClickAction();
 
     void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerClick(engine::PointerEventData& data) override;

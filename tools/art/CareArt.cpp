@@ -108,4 +108,11 @@ Raster NameTag() {
     return r;
 }
 
+Raster NameTagArrow() {
+    Raster r(40, 24);
+    r.FillTriangle(0, 0, 40, 0, 20, 24, Rgba{90, 70, 120, 255});
+    r.FillTriangle(5, 0, 35, 0, 20, 18, Rgba{255, 250, 240, 255});
+    return r;
+}
+
 }  // namespace art

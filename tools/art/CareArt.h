@@ -14,5 +14,7 @@ Raster CareHand(bool washing);
 Raster Food(int bitesLeft);
 // The pet's name tag.
 Raster NameTag();
+// The tag's pointer, tip down; the scene turns it over to point up.
+Raster NameTagArrow();
 
 }  // namespace art

@@ -87,6 +87,7 @@ std::vector<Picture> Catalogue() {
         add(std::string("UI/Care/") + button, [=] { return art::CareButton(button); });
     }
     add("UI/Care/nametag", [] { return art::NameTag(); });
+    add("UI/Care/nametag-arrow", [] { return art::NameTagArrow(); });
     add("Care/PettingHand", [] { return art::CareHand(false); });
     add("Care/WashHand", [] { return art::CareHand(true); });
     for (int bites = 0; bites <= 3; ++bites) {
