@@ -1,5 +1,8 @@
 #include "core/effects/EffectsRegistration.h"
 
+#include "core/effects/ColorMirrorSwap.h"
+#include "core/effects/ColorSwaperImage.h"
+#include "core/effects/ColorSwaperLabel.h"
 #include "core/effects/CurvedAnimation.h"
 #include "core/effects/FlashEffect.h"
 #include "core/effects/GameEmmiterController.h"
@@ -11,4 +14,9 @@ void RegisterEffectsComponents() {
     engine::ComponentRegistry::Register<CurvedAnimation>("CurvedAnimation");
     engine::ComponentRegistry::Register<GameEmmiterController>("GameEmmiterController");
     engine::ComponentRegistry::Register<FlashEffect>("FlashEffect");
+
+    // Decorations of interface elements and scene objects.
+    engine::ComponentRegistry::Register<ColorMirrorSwap>("ColorMirrorSwap");
+    engine::ComponentRegistry::Register<ColorSwaperImage>("ColorSwaperImage");
+    engine::ComponentRegistry::Register<ColorSwaperLabel>("ColorSwaperLabel");
 }

@@ -2,14 +2,17 @@
 
 #include "core/widgets/AnimatedButton.h"
 #include "core/widgets/AnimatedGameText.h"
+#include "core/widgets/HideShowGO.h"
 #include "core/widgets/ImageSwaper.h"
+#include "core/widgets/OrvoDropDown.h"
 #include "core/widgets/RawImageScroller.h"
 #include "core/widgets/ScaleTweener.h"
+#include "core/widgets/Shaker.h"
 #include "core/widgets/SortAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
 #include "core/widgets/TweenCaller.h"
-#include "core/widgets/UITimer.h"
 #include "core/widgets/UIDragger.h"
+#include "core/widgets/UITimer.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -28,4 +31,15 @@ void RegisterWidgetComponents() {
     // Picture cycling and scrolling.
     engine::ComponentRegistry::Register<ImageSwaper>("ImageSwaper");
     engine::ComponentRegistry::Register<RawImageScroller>("RawImageScroller");
+
+    // The small interface kit the windows share.
+    engine::ComponentRegistry::Register<Shaker>("Shaker");
+    engine::ComponentRegistry::Register<HideShowGO>("HideShowGO");
+    engine::AnimationHooks::Register<HideShowGO>("HideGo", &HideShowGO::HideGo);
+    engine::AnimationHooks::Register<HideShowGO>("ShowGO", static_cast<void (HideShowGO::*)()>(&HideShowGO::ShowGO));
+    engine::AnimationHooks::Register<HideShowGO>("ShowCrossPromo", &HideShowGO::ShowCrossPromo);
+    engine::ComponentRegistry::Register<OrvoDropDown>("OrvoDropDown");
+    engine::AnimationHooks::Register<OrvoDropDown>("OnTap", &OrvoDropDown::OnTap);
+    engine::ComponentRegistry::Register<OrvoDropDownButton>("OrvoDropDownButton");
+    engine::AnimationHooks::Register<OrvoDropDownButton>("OnTap", &OrvoDropDownButton::OnTap);
 }
