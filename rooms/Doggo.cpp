@@ -161,7 +161,7 @@ void Doggo::SetDog(int value) {
 void Doggo::Dress(int room) {
     const std::shared_ptr<CatData> data = CatManager::GetCat(zarvikID, room);
     if (!data) return;  // the roster has said why
-    const engine::Vec2 scale = dressOBJ ? dressOBJ->FillData(*data, zarvikID) : engine::Vec2{data->finalScale, data->finalScale};
+    const engine::Vec2 scale = dressOBJ ? dressOBJ->FillData(*data, zarvikID, room) : engine::Vec2{data->finalScale, data->finalScale};
     if (dogUI) dogUI->transform().SetLocalScale(scale);
 }
 

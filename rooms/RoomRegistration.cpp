@@ -21,6 +21,8 @@
 #include "rooms/SpecialRoomItem.h"
 #include "rooms/status/DoggoUI.h"
 #include "rooms/status/SceneNameManager.h"
+#include "rooms/wardrobe/BoutiqueSObject.h"
+#include "rooms/wardrobe/BoutiqueType.h"
 
 void RegisterRoomComponents() {
     // The pet barks as it is sent, between the roll of the trip's kind and its scheduling; the
@@ -51,4 +53,7 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<DoggoUI>("DoggoUI");
     engine::ComponentRegistry::Register<SceneNameManager>("SceneNameManager");
     engine::AnimationHooks::Register<SceneNameManager>("OpenDogary", &SceneNameManager::OpenDogary);
+    // The wardrobe's catalogues.
+    engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
+    engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");
 }

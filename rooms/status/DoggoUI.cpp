@@ -34,5 +34,5 @@ void DoggoUI::SetDog(int value, int nroomID) {
     if (!data) return;  // the roster has said why
     roomID = room;
     zarvikID = pet;
-    dressOBJ->FillData(*data, pet);
+    dressOBJ->FillData(*data, pet, room);
 }

@@ -13,6 +13,7 @@
 #include "tools/art/PetArt.h"
 #include "tools/art/RewardArt.h"
 #include "tools/art/SettingsArt.h"
+#include "tools/art/WardrobeArt.h"
 
 namespace {
 
@@ -117,6 +118,19 @@ std::vector<Picture> Catalogue() {
         char name[8];
         std::snprintf(name, sizeof name, "%02d", n);
         add(std::string("UI/TextSprites/") + name, [=] { return art::TextSprite(n); });
+    }
+    // The wardrobe's wearables, one folder each, and the window's icons.
+    for (int id = 1; id <= 3; ++id) add("Boutique/Horn/" + ThreeDigits(id) + "/horn", [=] { return art::WearHorn(id); });
+    for (int id = 1; id <= 2; ++id) {
+        const std::string number = ThreeDigits(id);
+        add("Boutique/Eyes/" + number + "/1_O_look", [=] { return art::WearEyeLook(id); });
+        add("Boutique/Eyes/" + number + "/2_I_lens", [=] { return art::WearEyeLens(id); });
+        add("Boutique/Wings/" + number + "/wing", [=] { return art::WearWing(id); });
+        add("Boutique/Shirt/" + number + "/shirt", [=] { return art::WearShirt(id); });
+        add("Boutique/Shirt/" + number + "/sleeve", [=] { return art::WearSleeve(id); });
+    }
+    for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "cross", "dot"}) {
+        add(std::string("UI/Boutique/") + icon, [=] { return art::WardrobeIcon(icon); });
     }
     return all;
 }

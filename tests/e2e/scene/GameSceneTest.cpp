@@ -24,6 +24,7 @@
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/DressUnicorn.h"
 #include "rooms/camera/CameraDrag.h"
 #include "rooms/camera/CameraFocus.h"
 #include "shell/CanvasManager.h"
@@ -272,7 +273,8 @@ TEST_F(GameSceneTest, ATripFromSendToRevealPaysCoinsFromThePetAndEndsWithThePetH
     EXPECT_GT(Inventory::GetCoinCount(), 0);
     engine::Animator& transitions = *Doggo::instance->dogTransitions;
     EXPECT_EQ(transitions.CurrentStateName(), "Home");
-    EXPECT_EQ(Find("Doggo/Figure")->transform().localScale(), (engine::Vec2{0.01f, 0.01f}));
+    // The figure goes by the pet's name.
+    EXPECT_EQ(Doggo::instance->dressOBJ->object().transform().localScale(), (engine::Vec2{0.01f, 0.01f}));
     EXPECT_FLOAT_EQ(CanvasManager::instance->UpperGroup->alpha, 1) << "the HUD is back";
     EXPECT_FALSE(panel.activeInHierarchy()) << "no count and no bell for a pet at home";
     ExpectNoWarnings(h.log());
