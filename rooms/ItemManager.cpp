@@ -6,6 +6,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 #include "rooms/RoomController.h"
+#include "rooms/status/PetOwnership.h"
 
 namespace {
 
@@ -105,9 +106,7 @@ std::shared_ptr<engine::Sprite> ItemManager::UnknownSprite() {
     return state.unknownSprite;
 }
 
-bool ItemManager::IsDogUnlocked(int LocalID, int Room) {
-    return OrvoSave::GetPairedIntValue(Keys::DogRoom, LocalID, Room) != 0;
-}
+bool ItemManager::IsDogUnlocked(int LocalID, int Room) { return PetOwnership::IsOwned(LocalID, Room); }
 
 void ItemManager::UnlockDog(int LocalID, int Room) {
     if (Room < 0) Room = RoomController::CurrentRoomID();

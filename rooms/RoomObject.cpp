@@ -61,7 +61,7 @@ void RoomObject::LoadRoom() {
     for (std::size_t i = 0; i < dogs.size(); ++i) {
         if (!dogs[i]) continue;
         dogs[i]->LocalID = static_cast<int>(i);
-        dogs[i]->InitItem();
+        dogs[i]->InitItem(UniqueId);
     }
 }
 
@@ -76,7 +76,7 @@ void RoomObject::UpdateItem(int ID) {
 void RoomObject::UpdateDog(int ID) {
     const auto& dogs = roomDogNodes();
     if (ID < 0 || ID >= static_cast<int>(dogs.size())) return;
-    if (auto& spot = dogs[static_cast<std::size_t>(ID)]) spot->UpdateDogNode();
+    if (auto& spot = dogs[static_cast<std::size_t>(ID)]) spot->UpdateDogNode(UniqueId);
 }
 
 engine::Ref<engine::SceneObject> RoomObject::GetRandomSafeNode() {

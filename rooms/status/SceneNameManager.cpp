@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "rooms/DogNode.h"
 #include "rooms/RoomController.h"
 
 void SceneNameManager::Fields(engine::FieldBinder& f) {
@@ -24,6 +25,10 @@ void SceneNameManager::Awake() {
     engine::SetShown(sceneNameArrowUp, false);
     engine::SetShown(sceneNameArrowDown, false);
     stickyPosition = {0, 0};
+    Listen(DogNode::Tapped, [this](DogNode& spot) {
+        SetName(spot.LocalID);
+        SetPosition(spot.object().transform());
+    });
 }
 
 void SceneNameManager::FixedUpdate() {

@@ -1,0 +1,7 @@
+#include "rooms/status/PetOwnership.h"
+
+#include "core/save/OrvoSave.h"
+
+bool PetOwnership::IsOwned(int pet, int room) {
+    return OrvoSave::GetPairedIntValue(OrvoSaveNames::MixedKeys::DogRoom, pet, room) != 0;
+}

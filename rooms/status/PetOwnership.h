@@ -1,0 +1,7 @@
+#pragma once
+
+// Which pets of a room the player owns: "Room_" + pet + "DOGID_" + room, non-zero when owned.
+class PetOwnership {
+public:
+    static bool IsOwned(int pet, int room);
+};
