@@ -4,6 +4,7 @@
 
 #include "core/ads/RewardedVideos.h"
 #include "core/popups/PopUpManager.h"
+#include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/util/Log.h"
 #include "rooms/CatTravelController.h"
@@ -12,7 +13,21 @@
 #include "services/ads/OrvoMomentManager.h"
 #include "services/ads/StoreUI.h"
 #include "services/notifications/NotificationController.h"
-#include "services/rating/RateMe.h"
+#include "services/promotion/GoToWeb.h"
+#include "services/promotion/ImageSwapGoogleiOS.h"
+#include "services/promotion/MoreGames.h"
+#include "services/promotion/OrvoCrossActions.h"
+#include "services/promotion/OrvoCrossGameBanner.h"
+#include "services/promotion/OrvoCrossGameIcon.h"
+#include "services/promotion/OrvoCrossGameName.h"
+#include "services/promotion/OrvoCrossGameObject.h"
+#include "services/promotion/OrvoCrossGameTMName.h"
+#include "services/promotion/OrvoCrossInstallButton.h"
+#include "services/promotion/OrvoCrossInterstatial.h"
+#include "services/promotion/OrvoCrossList.h"
+#include "services/promotion/OrvoCrossPromo.h"
+#include "services/promotion/OrvoNetActions.h"
+#include "services/promotion/RateMe.h"
 
 void RegisterServices() {
     static const engine::Connection quitting = PopUpManager::OnQuit.Connect(&NotificationController::CreateNotifications);
@@ -22,6 +37,33 @@ void RegisterServices() {
     static const engine::Connection moreGames = Doggo::onMoreGamesDeal.Connect(&StoreUI::SetMoreGamesDeal);
     (void)moreGames;
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
+    // The maker's server and the ways out of the game.
+    engine::ComponentRegistry::Register<RateMe>("RateMe");
+    engine::AnimationHooks::Register<RateMe>("RateNow", &RateMe::RateNow);
+    engine::AnimationHooks::Register<RateMe>("NoRate", &RateMe::NoRate);
+    engine::AnimationHooks::Register<RateMe>("AskLater", &RateMe::AskLater);
+    engine::ComponentRegistry::Register<OrvoCrossActions>("OrvoCrossActions");
+    engine::AnimationHooks::Register<OrvoCrossActions>("GetGames", &OrvoCrossActions::GetGames);
+    engine::AnimationHooks::Register<OrvoCrossActions>("ShowCrossPromo", &OrvoCrossActions::ShowCrossPromo);
+    engine::ComponentRegistry::Register<OrvoNetActions>("OrvoNetActions");
+    engine::ComponentRegistry::Register<GoToWeb>("GoToWeb");
+    engine::AnimationHooks::Register<GoToWeb>("OpenWebPage", &GoToWeb::OpenWebPage);
+    engine::ComponentRegistry::Register<ImageSwapGoogleiOS>("ImageSwapGoogleiOS");
+    engine::ComponentRegistry::Register<MoreGames>("MoreGames");
+    engine::AnimationHooks::Register<MoreGames>("ChangeGame", &MoreGames::ChangeGame);
+    engine::AnimationHooks::Register<MoreGames>("TapInGame", &MoreGames::TapInGame);
+    engine::ComponentRegistry::Register<OrvoCrossGameBanner>("OrvoCrossGameBanner");
+    engine::ComponentRegistry::Register<OrvoCrossGameIcon>("OrvoCrossGameIcon");
+    engine::ComponentRegistry::Register<OrvoCrossGameName>("OrvoCrossGameName");
+    engine::ComponentRegistry::Register<OrvoCrossGameObject>("OrvoCrossGameObject");
+    engine::ComponentRegistry::Register<OrvoCrossGameTMName>("OrvoCrossGameTMName");
+    engine::ComponentRegistry::Register<OrvoCrossInstallButton>("OrvoCrossInstallButton");
+    engine::ComponentRegistry::Register<OrvoCrossList>("OrvoCrossList");
+    engine::ComponentRegistry::Register<OrvoCrossPromo>("OrvoCrossPromo");
+    engine::AnimationHooks::Register<OrvoCrossPromo>("ClickBannerPromo", &OrvoCrossPromo::ClickBannerPromo);
+    engine::ComponentRegistry::Register<OrvoCrossInterstatial>("OrvoCrossInterstatial");
+    engine::AnimationHooks::Register<OrvoCrossInterstatial>("ClickPromo", &OrvoCrossInterstatial::ClickPromo);
+    engine::AnimationHooks::Register<OrvoCrossInterstatial>("ClickBanner", &OrvoCrossInterstatial::ClickBanner);
     RewardedVideos::Register({
         .showRewardedVideo =
             [](e_TypeOfReward type, RewardedVideos::Callback callback) {

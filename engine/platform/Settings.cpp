@@ -106,6 +106,9 @@ Settings Settings::Load(const std::filesystem::path& file) {
 
     ReadWebAddress(Section(*root, "server"), "base_url", "server.base_url", settings.serverBaseUrl);
     ReadWebAddress(Section(*root, "privacy"), "url", "privacy.url", settings.privacyPageUrl);
+    const Json& storePages = Section(*root, "store_pages");
+    ReadWebAddress(storePages, "android", "store_pages.android", settings.storePageAndroid);
+    ReadWebAddress(storePages, "ios", "store_pages.ios", settings.storePageIos);
     ReadAppStore(*root, settings.appStore);
     const Json& ads = Section(*root, "ads");
     settings.adAppKeyAndroid = GetString(ads, "app_key_android", settings.adAppKeyAndroid);

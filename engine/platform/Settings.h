@@ -29,6 +29,7 @@ using ShareWordPacks = std::array<std::array<std::string, 4>, 4>;
 //
 //   { "server": { "base_url": "https://..." },       maker's promotion server; empty = offline
 //     "privacy": { "url": "https://..." },           the privacy-policy page
+//     "store_pages": { "android": "https://...", "ios": "https://..." },   the game's own store pages
 //     "app_store": "none" | "google_play" | "amazon" | "apple",
 //     "ads": { "app_key_android": "...", "app_key_other": "..." },
 //     "developer_codes": { "unlock_everything": "...", "more_games_deal": "...",
@@ -37,6 +38,9 @@ using ShareWordPacks = std::array<std::array<std::string, 4>, 4>;
 struct Settings {
     std::string serverBaseUrl;
     std::string privacyPageUrl;
+    // The game's page in each app store, where the rate-me prompt sends the player; empty: none.
+    std::string storePageAndroid;
+    std::string storePageIos;
     AppStore appStore = AppStore::None;
     std::string adAppKeyAndroid = "c41b7e90";
     std::string adAppKeyOther = "2d7c0b13";

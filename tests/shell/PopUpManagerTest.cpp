@@ -11,7 +11,7 @@
 #include "engine/store/TimeSpan.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "minigames/MinigameManager.h"
-#include "services/rating/RateMe.h"
+#include "services/promotion/RateMe.h"
 
 namespace shell_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/DesktopNotifications.h"

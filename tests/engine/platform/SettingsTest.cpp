@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserFolders.h"
@@ -14,6 +14,7 @@ namespace {
 
 bool SameValues(const Settings& a, const Settings& b) {
     return a.serverBaseUrl == b.serverBaseUrl && a.privacyPageUrl == b.privacyPageUrl && a.appStore == b.appStore &&
+           a.storePageAndroid == b.storePageAndroid && a.storePageIos == b.storePageIos &&
            a.adAppKeyAndroid == b.adAppKeyAndroid && a.adAppKeyOther == b.adAppKeyOther &&
            a.developerCodes == b.developerCodes && a.shareWords == b.shareWords;
 }
@@ -51,6 +52,7 @@ TEST(Settings, TheFileOverridesWhatItNamesAndNothingOfItReachesTheLog) {
         "server": { "base_url": "https://promo.mirth.test" },
         "privacy": { "url": "https://mirth.test/privacy-mixed-audience/" },
         "app_store": "amazon",
+        "store_pages": { "ios": "https://apps.mirth.test/hoofs" },
         "ads": { "app_key_other": "0badf00d" },
         "developer_codes": { "rate_me": "SecretRateCode" },
         "share_words": [["r1","y1","b1","m1"],["r2","y2","b2","m2"],["r3","y3","b3","m3"],["r4","y4","b4","m4"]]
@@ -60,6 +62,8 @@ TEST(Settings, TheFileOverridesWhatItNamesAndNothingOfItReachesTheLog) {
     EXPECT_EQ(settings.serverBaseUrl, "https://promo.mirth.test");
     EXPECT_EQ(settings.privacyPageUrl, "https://mirth.test/privacy-mixed-audience/");
     EXPECT_EQ(settings.appStore, AppStore::AmazonAppStore);
+    EXPECT_EQ(settings.storePageIos, "https://apps.mirth.test/hoofs");
+    EXPECT_EQ(settings.storePageAndroid, "") << "no store page unless the file names one";
     EXPECT_EQ(settings.adAppKeyOther, "0badf00d");
     EXPECT_EQ(settings.adAppKeyAndroid, Settings{}.adAppKeyAndroid);
     EXPECT_EQ(settings.developerCodes.rateMe, "SecretRateCode");
@@ -73,6 +77,7 @@ TEST(Settings, AValueOfTheWrongKindKeepsItsBuiltInValueAndIsNamedByKeyOnly) {
     const auto file = folder / "settings.json";
     std::ofstream(file) << R"({
         "server": { "base_url": "ftp://leak.test/secret-path" },
+        "store_pages": { "android": "market://leak.test/page" },
         "ads": { "app_key_android": 12345678 },
         "developer_codes": { "item_trips": ["HiddenCode"] },
         "app_store": "HiddenStore",
@@ -81,8 +86,8 @@ TEST(Settings, AValueOfTheWrongKindKeepsItsBuiltInValueAndIsNamedByKeyOnly) {
     LogCapture log;
     EXPECT_TRUE(SameValues(Settings::Load(file), Settings{}));
     const auto warnings = log.Texts(LogLevel::Warning);
-    EXPECT_EQ(warnings.size(), 5u);
-    for (const char* key : {"server.base_url", "app_key_android", "item_trips", "app_store", "share_words"}) {
+    EXPECT_EQ(warnings.size(), 6u);
+    for (const char* key : {"server.base_url", "store_pages.android", "app_key_android", "item_trips", "app_store", "share_words"}) {
         EXPECT_TRUE(log.ContainsPart(key)) << key;
     }
     EXPECT_FALSE(AnyLineHolds(log, {"leak.test", "12345678", "HiddenCode", "HiddenStore", "HiddenWord"}));

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LoopbackServer.h"
-#include "ScopedEnv.h"
+#include "support/LoopbackServer.h"
+#include "support/ScopedEnv.h"
 #include "engine/platform/CurlWebRequests.h"
 #include "engine/platform/FakeWebRequests.h"
 #include "engine/util/Log.h"
@@ -15,12 +15,6 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A proxy from the environment would send loopback requests elsewhere.
-class NoProxy {
-    test::ScopedEnv vars[6] = {{"http_proxy", {}}, {"https_proxy", {}}, {"all_proxy", {}},
-                               {"HTTP_PROXY", {}}, {"HTTPS_PROXY", {}}, {"ALL_PROXY", {}}};
-};
 
 enum class Ask { Text, Picture, Form };
 
@@ -49,7 +43,7 @@ PixelPicture TwoByTwo() {
 
 class CurlWebRequestsTest : public ::testing::Test {
 protected:
-    NoProxy noProxy;
+    test::NoProxy noProxy;
 };
 
 }  // namespace

@@ -32,4 +32,10 @@ private:
     std::optional<std::string> before;
 };
 
+// A proxy from the environment would send loopback requests elsewhere: none while it lives.
+class NoProxy {
+    ScopedEnv vars[6] = {{"http_proxy", {}}, {"https_proxy", {}}, {"all_proxy", {}},
+                         {"HTTP_PROXY", {}}, {"HTTPS_PROXY", {}}, {"ALL_PROXY", {}}};
+};
+
 }  // namespace test
