@@ -65,7 +65,7 @@ BENCHMARK(BM_FrameOfAFullRoomWithTheGemDogAndTheGoldenPetShown)->Unit(benchmark:
 
 void BM_FreeChestFromTheTapToTheLastCoin(benchmark::State& state) {
     RoomWithVisitors room(false);
-    engine::SceneObject* gemDog = room.Find("RozIza/TapArea");
+    engine::SceneObject* gemDog = room.Find("RozIza");
     engine::SceneObject* chest = room.Find("MainCanvas/RozIzaWindow/NormalChest");
     if (!gemDog || !chest) {
         state.SkipWithError("no gem dog or no chest");

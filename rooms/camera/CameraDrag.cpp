@@ -5,6 +5,7 @@
 #include "core/effects/GameEmmiterController.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -66,7 +67,7 @@ void CameraDrag::Awake() {
 
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { UpdateBoundsOnRoom(room); });
     if (!mCamera) mCamera = engine::RefTo(engine::Camera::main());
-    if (!boxColl) boxColl = mCollider;
+    if (!boxColl) boxColl = mCollider ? mCollider : engine::RefTo(object().GetComponent<engine::Collider>());
 }
 
 void CameraDrag::Start() {

@@ -13,6 +13,7 @@ class RoomObject;
 namespace engine {
 class Camera;
 class CanvasGroup;
+class Collider;
 class SceneObject;
 }  // namespace engine
 
@@ -66,8 +67,8 @@ public:
     float aspectRatio = 50;
     engine::Vec2 oldMousePos;
     engine::Vec2 slideVector;
-    // The component the room's touches arrive through; the main canvas switches it on and off.
-    engine::Ref<engine::Component> mCollider;
+    // The collider the room's touches arrive through; the main canvas switches it on and off.
+    engine::Ref<engine::Collider> mCollider;
     engine::Ref<engine::SceneObject> newRoomTutorial;
     // A quick tap: the next HUD fade-in skips its wait and the pet's trigger.
     bool skipAll = false;
@@ -77,7 +78,7 @@ public:
 
 private:
     static inline bool _Locked = false;
-    static inline engine::Ref<engine::Component> boxColl;
+    static inline engine::Ref<engine::Collider> boxColl;
 
     void RestartFade(engine::Sequence next);
     // Moves the camera by a world offset, kept inside the room.

@@ -22,7 +22,7 @@ class GemDogChests : public GameWithVisitors {
 protected:
     void SetUp() override {
         Start(3);
-        ASSERT_TRUE(Tap("RozIza/TapArea"));
+        ASSERT_TRUE(Tap("RozIza"));
         ASSERT_TRUE(Window()->activeSelf());
         gemsBefore = Inventory::GetGemCount();
     }
@@ -81,7 +81,7 @@ TEST_F(GemDogChests, OpeningAfterAChestShowsTheStampAndEveryChestStaysShut) {
     game.StepSeconds(3);
     const int paid = CoinsPaid();
 
-    ASSERT_TRUE(Tap("RozIza/TapArea"));
+    ASSERT_TRUE(Tap("RozIza"));
     EXPECT_TRUE(Find("MainCanvas/RozIzaWindow/Stamp")->activeSelf());
     EXPECT_TRUE(Played("Pop_Open"));
     ads->ScriptNextVideo({{AdEventKind::VideoRewarded, "rewardedVideo"}, {AdEventKind::VideoClosed}});

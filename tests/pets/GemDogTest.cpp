@@ -4,6 +4,8 @@
 
 #include "GameWithVisitors.h"
 #include "core/save/DateEvents.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "pets/RozIzaManager.h"
@@ -76,7 +78,7 @@ TEST_F(GemDog, ABubbleTapWhileThePetWaitsWithItsLootOpensTheWindowOnlyOnceTheLoo
     DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(0), Now().AddSeconds(-5));
     ASSERT_TRUE(CatTravelController::CatIsBack());
     Bubble()->SetActive(true);
-    ASSERT_TRUE(Tap("RozIza/RozIzaBubble/TapArea"));
+    ASSERT_TRUE(Tap("RozIza/RozIzaBubble"));
     game.StepSeconds(4);
     EXPECT_FALSE(Window()->activeSelf());
 
@@ -85,10 +87,26 @@ TEST_F(GemDog, ABubbleTapWhileThePetWaitsWithItsLootOpensTheWindowOnlyOnceTheLoo
     EXPECT_TRUE(Window()->activeSelf());
 }
 
+TEST_F(GemDog, WhereTheBubbleOverlapsTheFigureTheBubbleDrawnOnTopTakesTheTap) {
+    Start(9);
+    ASSERT_TRUE(Bubble()->activeSelf());
+    const auto tapAbove = [&](float height) {
+        const engine::Vec2 world = Figure()->transform().position() + engine::Vec2{0, height};
+        const engine::Vec2 at = engine::Camera::main()->WorldToScreenPoint(world);
+        engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+        engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+        game.Step();
+    };
+    tapAbove(1.18f);  // inside both
+    EXPECT_TRUE(game.store().HasKey(RozIzaNotification::NotifiedKey)) << "the figure's tap ends the calls";
+    tapAbove(0.9f);  // the figure alone
+    EXPECT_FALSE(game.store().HasKey(RozIzaNotification::NotifiedKey));
+}
+
 TEST_F(GemDog, TappingTheFigureOpensTheWindowAndStopsTheCalls) {
     Start(9);
     ASSERT_TRUE(game.store().HasKey(RozIzaNotification::NotifiedKey));
-    ASSERT_TRUE(Tap("RozIza/TapArea"));
+    ASSERT_TRUE(Tap("RozIza"));
     EXPECT_TRUE(Window()->activeSelf());
     EXPECT_FALSE(Bubble()->activeSelf());
     EXPECT_FALSE(game.store().HasKey(RozIzaNotification::NotifiedKey));
@@ -132,7 +150,7 @@ TEST_F(GemDog, TheTimeLeftDropsWholeDaysAndNeverRunsBelowZero) {
     game.store().SetInt(RozIzaUI::DailyRewardKey, 1);  // taken at 10:00
     game.trustedClock().Set(Local(2026, 3, 2, 10, 0));
     const auto label = [&] { return Find("MainCanvas/RozIzaWindow/TimeLeft")->GetComponent<engine::Label>()->text(); };
-    ASSERT_TRUE(Tap("RozIza/TapArea"));
+    ASSERT_TRUE(Tap("RozIza"));
     EXPECT_NE(label().find("8h 0m"), std::string::npos) << label();
 
     struct Case {

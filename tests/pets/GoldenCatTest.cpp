@@ -18,7 +18,7 @@ protected:
         SetNext(Now().AddSeconds(-60));
         LoadRoom(0);
     }
-    bool TapFigure() { return Tap("GoldenCat/Figure/TapArea"); }
+    bool TapFigure() { return Tap("GoldenCat/Figure"); }
 };
 
 TEST_F(GoldenPet, AFreshInstallDatesTheFirstAppearanceTwelveHoursAhead) {
@@ -77,7 +77,7 @@ TEST_F(GoldenPet, TheRushEndsSevenSecondsAfterTheFirstTapWithTapsLeft) {
 TEST_F(GoldenPet, FastTapsPayAtMostOneHundredAndFiftyCoins) {
     StartDue(16);
     for (int tap = 0; tap < 200; ++tap) {
-        engine::EventSystem::Tap(*Find("GoldenCat/Figure/TapArea"));
+        engine::EventSystem::Tap(*Find("GoldenCat/Figure"));
         if (tap % 10 == 9) game.Step();
     }
     game.StepSeconds(3);

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/NonDrawingGraphic.h"
 #include "engine/ui/Presentation.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/WorldRaycaster.h"
-#include "engine/util/Services.h"
 #include "pets/CatInteractionUI.h"
 #include "rooms/Doggo.h"
 #include "rooms/RoomController.h"
@@ -31,19 +30,6 @@
 #include "support/Harness.h"
 
 namespace camera_test {
-
-// The full-screen touch area in front of the room.
-class TouchArea : public engine::Component {};
-
-// The world's pointer hits: the touch area wherever the pointer is, while it is switched on.
-class TouchColliders : public engine::WorldRaycaster {
-public:
-    engine::Ref<TouchArea> area;
-    engine::SceneObject* HitTest(engine::Vec2) override {
-        TouchArea* a = area.Get();
-        return a && a->isActiveAndEnabled() ? &a->object() : nullptr;
-    }
-};
 
 // The pet's transitions: each trigger leads to a state of its own name, so the last one fired shows.
 inline constexpr const char* kPetTransitions = R"({
@@ -62,14 +48,13 @@ inline constexpr const char* kPetTransitions = R"({
 })";
 
 // The game headless on a 1080 x 1920 screen (aspect 0.5625) with the pointer path of the program:
-// a main camera, the room touch area with its drag, the HUD group, and room 0 loaded.
+// a main camera, the room touch area (a collider) with its drag, the HUD group, and room 0 loaded.
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
         RegisterRoomComponents();
         RegisterCameraComponents();
         engine::Input::Reset();
-        engine::Services::Install<engine::WorldRaycaster>(colliders);
         camera = h.Create("Main Camera")->AddComponent<engine::Camera>();
 
         hud = h.Create("HUD")->AddComponent<engine::CanvasGroup>();
@@ -78,13 +63,13 @@ protected:
 
         engine::SceneObject* touch = h.Create("RoomTouch");
         touch->SetActive(false);  // fields first, as a scene file sets them
-        area = touch->AddComponent<TouchArea>();
+        area = touch->AddComponent<engine::BoxCollider>();
+        area->size = {1000, 1000};  // wherever the view goes
         drag = touch->AddComponent<CameraDrag>();
-        drag->mCollider = engine::RefTo<engine::Component>(area);
+        drag->mCollider = engine::RefTo<engine::Collider>(area);
         drag->MainCanvasGroup = engine::RefTo(hud);
         drag->newRoomTutorial = hint->ref();
         touch->SetActive(true);
-        colliders->area = engine::RefTo(area);
 
         engine::SceneObject* bursts = h.Create("Bursts");
         bursts->SetActive(false);
@@ -98,7 +83,6 @@ protected:
     }
     ~CameraTest() override {
         CatInteractionUI::OnInteraction = false;
-        engine::Services::Remove<engine::WorldRaycaster>();
         engine::Screen::SetLogicalSize(engine::Screen::kLogicalWidth, engine::Screen::kLogicalHeight);
         engine::Input::Reset();
     }
@@ -146,11 +130,10 @@ protected:
     engine::Vec2 View() const { return camera->object().transform().position(); }
 
     test::Harness h{{engine::DisplayMode::Null, 1080, 1920}};
-    std::shared_ptr<TouchColliders> colliders = std::make_shared<TouchColliders>();
     engine::Camera* camera = nullptr;
     engine::CanvasGroup* hud = nullptr;
     engine::SceneObject* hint = nullptr;
-    TouchArea* area = nullptr;
+    engine::BoxCollider* area = nullptr;
     CameraDrag* drag = nullptr;
     RoomObject testRoom;
     engine::ParticleSystem* dust = nullptr;
