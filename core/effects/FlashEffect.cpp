@@ -19,6 +19,11 @@ engine::Sequence FlashEffect::MakeFlashCo() {
     co_await FlashOff();
 }
 
+void FlashEffect::MakeFlash() {
+    if (spriteIMG) spriteIMG->SetEnabled(true);
+    StartSequence(FlashOff());
+}
+
 engine::Sequence FlashEffect::FlashOff() {
     engine::Log::Info("FLASHING SOUND");
     SoundManager::Play(eSoundClips::Share);

@@ -16,6 +16,8 @@ public:
 
     // Switches the flash on and ends once it is off again, two frames later.
     engine::Sequence MakeFlashCo();
+    // The same flash for a caller that does not wait for it.
+    void MakeFlash();
 
     void Fields(engine::FieldBinder& f) override;
     void Start() override;

@@ -25,4 +25,6 @@ void RegisterPopUpComponents() {
     engine::AnimationHooks::Register<GenericConfirmation>("Confirm", &GenericConfirmation::Confirm);
     engine::AnimationHooks::Register<GenericConfirmation>("Negate", &GenericConfirmation::Negate);
     engine::AnimationHooks::Register<OpenOnCall>("OpenObj", &OpenOnCall::OpenObj);
+    engine::AnimationHooks::Register<MenuToggler>("ToggleMenu", &MenuToggler::ToggleMenu);
+    engine::AnimationHooks::Register<MenuToggler>("ShowMenu", &MenuToggler::ShowMenu);
 }

@@ -11,6 +11,7 @@
 #include "core/widgets/SortAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
 #include "core/widgets/TweenCaller.h"
+#include "core/widgets/TweenLooper.h"
 #include "core/widgets/UIDragger.h"
 #include "core/widgets/UITimer.h"
 #include "engine/anim/AnimationHooks.h"
@@ -19,6 +20,7 @@
 void RegisterWidgetComponents() {
     engine::ComponentRegistry::Register<ScaleTweener>("ScaleTweener");
     engine::ComponentRegistry::Register<TweenCaller>("TweenCaller");
+    engine::ComponentRegistry::Register<TweenLooper>("TweenLooper");
     engine::ComponentRegistry::Register<SortAxis>("SortAxis");
     engine::ComponentRegistry::Register<SortingGroupAxis>("SortingGroupAxis");
     engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");

@@ -15,6 +15,7 @@ static_assert(static_cast<std::int32_t>(KeyCode::Escape) == SDLK_ESCAPE);
 static_assert(static_cast<std::int32_t>(KeyCode::UpArrow) == SDLK_UP);
 static_assert(static_cast<std::int32_t>(KeyCode::F12) == SDLK_F12);
 static_assert(static_cast<std::int32_t>(KeyCode::Z) == SDLK_z);
+static_assert(static_cast<std::int32_t>(KeyCode::LeftShift) == SDLK_LSHIFT);
 
 struct KeyChange {
     KeyCode key;

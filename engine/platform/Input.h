@@ -28,6 +28,7 @@ enum class KeyCode : std::int32_t {
     LeftArrow,
     DownArrow,
     UpArrow,
+    LeftShift = 0x40000000 | 225,
 };
 
 enum class PointerPhase { Down, Move, Up };

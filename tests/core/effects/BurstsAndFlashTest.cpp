@@ -88,45 +88,68 @@ public:
     bool done = false;
 };
 
-TEST(Flash, MakeFlashCoLightsAtOnceSoundsOnceAndEndsWhenTheImageGoesOffTwoFramesLater) {
-    engine::StaticState::ResetAll();
-    engine::LogCapture log;
-    auto audio = engine::AudioSystem::OpenRecording();
-    engine::Services::Install<engine::PrefStore>(std::make_shared<engine::MemoryPrefStore>());
-    engine::Services::Install<engine::AudioSystem>(audio);
-    {
-        test::TestWorld world;
-        auto* sound = world.Create("Sound")->AddComponent<SoundManager>();
+class Flash : public ::testing::Test {
+protected:
+    Flash() {
+        engine::StaticState::ResetAll();
+        engine::Services::Install<engine::PrefStore>(std::make_shared<engine::MemoryPrefStore>());
+        engine::Services::Install<engine::AudioSystem>(audio);
+        world = std::make_unique<test::TestWorld>();
+        auto* sound = world->Create("Sound")->AddComponent<SoundManager>();
         sound->Clips[static_cast<std::size_t>(eSoundClips::Share)] = std::make_shared<engine::AudioClip>(
             "Share", std::vector<float>(2 * engine::AudioClip::kChannels * 4410, 0.1f));
-        engine::SceneObject* screen = world.Create("Flash");
-        auto* image = screen->AddComponent<engine::Image>();
+        engine::SceneObject* screen = world->Create("Flash");
+        image = screen->AddComponent<engine::Image>();
         image->SetEnabled(false);
-        auto* flash = screen->AddComponent<FlashEffect>();
-        auto* waiter = world.Create("Waiter")->AddComponent<FlashWaiter>();
-        world.Step();
-        ASSERT_EQ(FlashEffect::instance.Get(), flash);
-
-        waiter->StartSequence(waiter->Wait(*flash));
-        EXPECT_TRUE(image->enabled());
+        flash = screen->AddComponent<FlashEffect>();
+        world->Step();
+    }
+    ~Flash() override {
+        world.reset();
+        engine::Services::RemoveAll();
+        engine::StaticState::ResetAll();
+    }
+    void ExpectOneSoundAndOneLine() {
         EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(),
                              engine::LogLine{engine::LogLevel::Info, "FLASHING SOUND"}),
                   1);
-        world.Step();
-        EXPECT_TRUE(image->enabled());
-        EXPECT_FALSE(waiter->done);
-        world.Step();
-        EXPECT_FALSE(image->enabled());
-        EXPECT_TRUE(waiter->done);
-
         int shares = 0;
         for (const auto& entry : audio->recording()->journal()) {
             if (entry.kind == engine::RecordingAudioBackend::Entry::Kind::Play && entry.clip == "Share") ++shares;
         }
         EXPECT_EQ(shares, 1);
     }
-    engine::Services::RemoveAll();
-    engine::StaticState::ResetAll();
+
+    engine::LogCapture log;
+    std::shared_ptr<engine::AudioSystem> audio = engine::AudioSystem::OpenRecording();
+    std::unique_ptr<test::TestWorld> world;
+    engine::Image* image = nullptr;
+    FlashEffect* flash = nullptr;
+};
+
+TEST_F(Flash, MakeFlashCoLightsAtOnceSoundsOnceAndEndsWhenTheImageGoesOffTwoFramesLater) {
+    ASSERT_EQ(FlashEffect::instance.Get(), flash);
+    auto* waiter = world->Create("Waiter")->AddComponent<FlashWaiter>();
+    waiter->StartSequence(waiter->Wait(*flash));
+    EXPECT_TRUE(image->enabled());
+    world->Step();
+    EXPECT_TRUE(image->enabled());
+    EXPECT_FALSE(waiter->done);
+    world->Step();
+    EXPECT_FALSE(image->enabled());
+    EXPECT_TRUE(waiter->done);
+    ExpectOneSoundAndOneLine();
+}
+
+// The same flash, for a caller that does not wait.
+TEST_F(Flash, MakeFlashLightsAtOnceAndGoesOffByItselfTwoFramesLater) {
+    flash->MakeFlash();
+    EXPECT_TRUE(image->enabled());
+    world->Step();
+    EXPECT_TRUE(image->enabled());
+    world->Step();
+    EXPECT_FALSE(image->enabled());
+    ExpectOneSoundAndOneLine();
 }
 
 }  // namespace
