@@ -12,6 +12,7 @@
 #include "engine/util/Log.h"
 #include "pets/AnimalEvent.h"
 #include "pets/BoundedDate.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 
 namespace {
@@ -82,7 +83,7 @@ void AnimalEventController::CheckAnimalEvent() {
     } else if (due < Now()) {
         SetStatus(true);
     }
-    if (GetStatus() && RoomController::CurrentRoomID() == EventRoom()) return;  // the visitor stays
+    if (GetStatus() && LoadedRoom::ID() == EventRoom()) return;  // the visitor stays
     DisableAnimal();
 }
 

@@ -12,11 +12,11 @@
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 #include "rooms/Doggo.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
-int ActiveDog() { return engine::Prefs().GetInt(Doggo::ActiveDogKey(RoomController::CurrentRoomID()), 0); }
+int ActiveDog() { return engine::Prefs().GetInt(Doggo::ActiveDogKey(LoadedRoom::ID()), 0); }
 
 // Shows or hides the entry `index` of `list`; a list too short for it was built wrong.
 void ShowEntry(const std::vector<engine::Ref<engine::SceneObject>>& list, int index, bool show,
@@ -40,7 +40,7 @@ void CatMenuOptionsUI::Fields(engine::FieldBinder& f) {
 
 void CatMenuOptionsUI::SetGroupActive(eCatMenus ID, bool IsActive) {
     if (NameLabel) {
-        const int room = RoomController::CurrentRoomID();
+        const int room = LoadedRoom::ID();
         ExtensionMethods::UpdateText(*NameLabel, LanguageWizard::GetDogName(ActiveDog(), room));
     }
     ShowEntry(CanvasComponents, static_cast<int>(ID), IsActive, "group");

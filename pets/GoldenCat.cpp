@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "pets/BoundedDate.h"
 #include "rooms/CareAction.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 
@@ -65,7 +66,7 @@ void GoldenCat::CheckGoldenCatSpawn() {
 }
 
 void GoldenCat::EnableCat() {
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     if (!room || !room->data) {
         DisableCat();
         return;

@@ -18,6 +18,7 @@
 #include "pets/RozIzaUI.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 
@@ -42,7 +43,7 @@ void RozIzaManager::Awake() {
     instance = self<RozIzaManager>();
     roomLoaded = RoomController::OnRoomLoaded.Connect([this](RoomObject&) { OnRozIzaPlaced(0); });
     itemSpawned = ItemNode::OnItemSpawned.Connect([this](ItemNode* spot) {
-        if (spot && spot->LocalID == PlacingItem && RoomController::CurrentRoomID() == PlacingRoom) OnRozIzaPlaced(PlacingItem);
+        if (spot && spot->LocalID == PlacingItem && LoadedRoom::ID() == PlacingRoom) OnRozIzaPlaced(PlacingItem);
     });
     windowShown = RozIzaUI::Shown.Connect([this] { DrawRozIzaTimer(); });
     openWhenFree = RozIzaNotification::OpenWhenFree.Connect([this] { FocusRozIza(); });
@@ -83,15 +84,15 @@ bool RozIzaManager::CanNotify() { return engine::Prefs().HasKey(RozIzaNotificati
 
 int RozIzaManager::RozIzaCount() { return engine::Prefs().GetInt(CountKey, 0); }
 
-int RozIzaManager::SpawnRoom() { return RoomController::CurrentRoomID(); }
+int RozIzaManager::SpawnRoom() { return LoadedRoom::ID(); }
 
 void RozIzaManager::OnRozIzaPlaced(int) {
     if (RozIzaUI::RewardUsed()) return;
     SetCanSpawn();
     SetRozIzaFutureData();
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     if (!room || !room->RozIzaNode) {
-        engine::Log::Warning("RozIzaManager: room " + std::to_string(RoomController::CurrentRoomID()) +
+        engine::Log::Warning("RozIzaManager: room " + std::to_string(LoadedRoom::ID()) +
                              " has no RozIzaNode; the gem dog stays hidden");
         engine::SetShown(RozIza, false);
     } else if (RozIza) {

@@ -10,7 +10,7 @@
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "rooms/CatData.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void BFDKitty::FillData(CatData& data) {
         if (auto found = skin.find(Lower(part->object().name())); found != skin.end()) part->sprite = found->second;
     }
     if (engine::Label* label = NameLabel.Get()) {
-        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(data.UniqueID, RoomController::CurrentRoomID()),
+        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(data.UniqueID, LoadedRoom::ID()),
                                      kNameMaterial);
     }
 }

@@ -9,21 +9,18 @@
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedButton.h"
-#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/DogHappyness.h"
-#include "rooms/Doggo.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemNode.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 
 namespace {
@@ -35,35 +32,10 @@ constexpr float kAfterPlaced = 1;
 constexpr float kBeforeUnload = 2;
 constexpr float kBetweenIcons = 0.1f;
 
-void SetHasItem(bool value) {
-    if (Doggo* pet = Doggo::instance.Get()) pet->SetHasItem(value);
-}
-
-void HideLoot() {
-    if (Doggo* pet = Doggo::instance.Get()) pet->HideItem();
-}
-
-void HideCoinPoint() {
-    Doggo* pet = Doggo::instance.Get();
-    if (engine::SceneObject* point = pet ? pet->coinPosition.Get() : nullptr) point->SetActive(false);
-}
-
 // The pet's coin point as it shows on the icons' canvas: the coins leave from above the pet.
-engine::Vec2 CoinPoint(const ParticleManager& particles) {
-    Doggo* pet = Doggo::instance.Get();
-    if (!pet) return {0, 0};
-    const engine::SceneObject* point = pet->coinPosition ? pet->coinPosition.Get() : &pet->object();
-    return particles.transformWorldToCanvas(*point);
-}
-
-// The bubble above the pet: the parent of its item picture.
-void CloseBubble() {
-    Doggo* pet = Doggo::instance.Get();
-    engine::Image* picture = pet ? pet->itemRenderer.Get() : nullptr;
-    engine::SceneObject* bubble = picture ? picture->object().parent() : nullptr;
-    if (engine::Animator* animator = bubble ? bubble->GetComponent<engine::Animator>() : nullptr) {
-        animator->SetTrigger("Close");
-    }
+engine::Vec2 CoinPoint(const ParticleManager& particles, const engine::Ref<engine::SceneObject>& point) {
+    const engine::SceneObject* from = point.Get();
+    return from ? particles.transformWorldToCanvas(*from) : engine::Vec2{0, 0};
 }
 
 engine::CanvasGroup* MainCanvas() {
@@ -90,13 +62,13 @@ void PlayCoinSound() {
 
 // Flies coin icons from the coin point; none, with a warning, without the icons' service.
 template <class End, class Interval>
-void SpawnCoins(int icons, End end, Interval interval) {
+void SpawnCoins(int icons, const engine::Ref<engine::SceneObject>& from, End end, Interval interval) {
     ParticleManager* particles = ParticleManager::instance.Get();
     if (!particles) {
         engine::Log::Warning("BFDManager: no reward icons to fly; " + std::to_string(icons) + " coin icons are not paid");
         return;
     }
-    particles->SpawnBunch(icons, CoinPoint(*particles), particles->ParticleSprite(0),
+    particles->SpawnBunch(icons, CoinPoint(*particles, from), particles->ParticleSprite(0),
                           ParticleManager::eParticleTarget::coins, kBetweenIcons, std::move(end), std::move(interval));
 }
 
@@ -104,7 +76,7 @@ void SpawnCoins(int icons, End end, Interval interval) {
 // meanwhile, and then only that room's stored value is reset.
 void ResetHappyness(int room) {
     DogHappyness* happyness = DogHappyness::instance.Get();
-    if (happyness && RoomController::CurrentRoomID() == room) {
+    if (happyness && LoadedRoom::ID() == room) {
         happyness->SetHappyness(0);
     } else {
         engine::Prefs().SetInt(DogHappyness::HappyKey(room), 0);
@@ -131,21 +103,22 @@ void BFDManager::Awake() {
     if (!prefs.HasKey(CatalogKey)) prefs.SetInt(CatalogKey, -1);
 }
 
-void BFDManager::CallBfd() {
+void BFDManager::CallBfd(engine::Ref<engine::SceneObject> coinPoint) {
     if (Revealing()) {
         engine::Log::Info("BFDManager: a return is already playing; this call is ignored");
         return;
     }
     const std::optional<CatTravelController::CollectedTrip> trip = CatTravelController::CollectTrip(0);
     if (!trip) return;
+    coinsFrom = std::move(coinPoint);
     reveal = StartSequence(ShowNewItem(trip->room, trip->newItem ? trip->item : std::nullopt));
 }
 
 engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
     HudGuard guard;
-    CloseBubble();
+    OnBubbleClosing();
     co_await engine::Wait(kBubbleClose);
-    if (Doggo* pet = Doggo::instance.Get()) pet->PlaceObject();
+    OnPlacing();
     co_await engine::Wait(kPlaceObject);
 
     if (newItem) {
@@ -154,13 +127,7 @@ engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
         PayOwnedItem();
     }
 
-    if (Doggo* pet = Doggo::instance.Get()) {
-        if (newItem) {
-            pet->ObjectPlaced();
-        } else {
-            pet->BackToPosition();
-        }
-    }
+    OnPlaced(newItem.has_value());
     SetMainCanvasInteractable(true);
     guard.armed = false;
     ResetHappyness(room);
@@ -178,12 +145,12 @@ engine::Sequence BFDManager::ShowNewItem(int room, std::optional<int> newItem) {
 }
 
 void BFDManager::PayOwnedItem() {
-    HideLoot();
+    OnLootHidden();
     const int first = GetRewardGold();
     const int coins = std::max(first, GetRewardGold());
-    SpawnCoins(coins, [] { FinalRewardCallback(); }, [] { RewardCallback(); });
+    SpawnCoins(coins, coinsFrom, [] { FinalRewardCallback(); }, [] { RewardCallback(); });
     OnItemRepeated(nullptr);
-    SetHasItem(false);
+    OnLootDelivered();
 }
 
 engine::Sequence BFDManager::PlaceNewItem(int room, int item) {
@@ -192,8 +159,8 @@ engine::Sequence BFDManager::PlaceNewItem(int room, int item) {
     engine::Connection placed = ItemNode::OnItemSpawned.Connect([this](ItemNode* node) { ChangeBFDStarted(node); });
     co_await FadeMainCanvas(true);
 
-    engine::Ref<RoomObject> loaded = RoomController::CurrentRoom();
-    if (loaded && RoomController::CurrentRoomID() == room) {
+    engine::Ref<RoomObject> loaded = LoadedRoom::Get();
+    if (loaded && LoadedRoom::ID() == room) {
         loaded->UpdateItem(item);
     } else {
         // The player went elsewhere: the item shows on its spot at the room's next visit.
@@ -210,24 +177,24 @@ engine::Sequence BFDManager::PlaceNewItem(int room, int item) {
     }
     co_await engine::Wait(kAfterPlaced);
 
-    HideLoot();
+    OnLootHidden();
     co_await FadeMainCanvas(false);
 
     RewardToGive = engine::Random::Range(1, 6);
     // Rolled now, while the pet's happiness still counts.
     auto purse = std::make_shared<Purse>(Purse{GetRewardGold()});
-    FlyCoins(RewardToGive, purse);
+    FlyCoins(RewardToGive, coinsFrom, purse);
     placed.Disconnect();
-    SetHasItem(false);
+    OnLootDelivered();
 }
 
-void BFDManager::FlyCoins(int icons, std::shared_ptr<Purse> purse) {
+void BFDManager::FlyCoins(int icons, const engine::Ref<engine::SceneObject>& from, std::shared_ptr<Purse> purse) {
     SpawnCoins(
-        icons,
+        icons, from,
         [purse] {
             Inventory::AddCoins(purse->owed);
             purse->owed = 0;
-            HideCoinPoint();
+            OnCoinsPaid();
         },
         [purse] {
             if (purse->owed > 0) {
@@ -265,7 +232,7 @@ void BFDManager::RewardCallback() {
 
 void BFDManager::FinalRewardCallback() {
     RewardCallback();
-    HideCoinPoint();
+    OnCoinsPaid();
 }
 
 void BFDManager::ChangeBFDStarted(ItemNode*) { bfdStarted = false; }

@@ -12,6 +12,10 @@
 
 class ItemNode;
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
 // The return of the loaded room's pet with its loot. A tap on the returned pet collects the trip
 // at once (the trip count, the new item and the reset of the trip keys stand or fall together),
 // then plays it out: the bubble closes, and either the pet pays coins for an item the player
@@ -33,12 +37,22 @@ public:
     static inline engine::Ref<BFDManager> instance;
     // The pet brought an item the player already had (with no spot).
     static inline SceneItemEvent OnItemRepeated;
+    // The pet's part of a return, raised as the return reaches it, for the active pet to play:
+    // the bubble above it closes; it lifts the loot to place it; the loot display goes; it
+    // carries nothing any more; the return is over, with a new item in the room (true) or coins
+    // paid for an owned one (false); the coins are paid, so the coin point above it goes.
+    static inline engine::Event<> OnBubbleClosing;
+    static inline engine::Event<> OnPlacing;
+    static inline engine::Event<> OnLootHidden;
+    static inline engine::Event<> OnLootDelivered;
+    static inline engine::Event<bool> OnPlaced;
+    static inline engine::Event<> OnCoinsPaid;
 
     void Awake() override;
 
-    // Collects the returned pet's trip and plays its return; does nothing while a return plays
-    // or when there is nothing to collect.
-    void CallBfd();
+    // Collects the returned pet's trip and plays its return, its coins flying from `coinPoint`;
+    // does nothing while a return plays or when there is nothing to collect.
+    void CallBfd(engine::Ref<engine::SceneObject> coinPoint);
     // A return is playing: taps on the pet must wait for it.
     bool Revealing() const { return reveal.running(); }
 
@@ -66,7 +80,8 @@ private:
     void PayOwnedItem();
     // The icons of a new item pay what the purse holds in all: one coin each while it lasts, the
     // rest with the last. None takes coins back.
-    static void FlyCoins(int icons, std::shared_ptr<Purse> purse);
+    static void FlyCoins(int icons, const engine::Ref<engine::SceneObject>& from, std::shared_ptr<Purse> purse);
 
     engine::SequenceHandle reveal;
+    engine::Ref<engine::SceneObject> coinsFrom;
 };

@@ -11,6 +11,7 @@
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 
 namespace {
@@ -35,7 +36,7 @@ RosterState& State() {
 }
 
 std::vector<int> PetsOfLoadedRoom(bool owned) {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     std::vector<int> ids;
     for (int id = 0; id < CatManager::MaxCats; ++id) {
         if (ItemManager::IsDogUnlocked(id, room) == owned) ids.push_back(id);
@@ -75,7 +76,7 @@ int CatManager::GetTotalUnlockedCatsForRoom(int value) {
 int CatManager::GetUnlockedCatID() {
     const std::vector<int> owned = UnlockedCats();
     if (owned.empty()) {
-        engine::Log::Warning("CatManager: room " + std::to_string(RoomController::CurrentRoomID()) +
+        engine::Log::Warning("CatManager: room " + std::to_string(LoadedRoom::ID()) +
                              " owns no pet; pet 0 stands in");
         return 0;
     }
@@ -99,19 +100,19 @@ std::shared_ptr<CatData> CatManager::GetCat(int UniqueID, int roomID) {
 }
 
 std::shared_ptr<engine::Sprite> CatManager::GetSprite(int UniqueID) {
-    auto data = GetCat(UniqueID, RoomController::CurrentRoomID());
+    auto data = GetCat(UniqueID, LoadedRoom::ID());
     return data ? data->GetSprite() : nullptr;
 }
 
 std::shared_ptr<engine::ObjectTemplate> CatManager::GetUnicornFace(int UniqueID) {
-    auto data = GetCat(UniqueID, RoomController::CurrentRoomID());
+    auto data = GetCat(UniqueID, LoadedRoom::ID());
     return data ? data->GetUnicornFace() : nullptr;
 }
 
 engine::Color CatManager::GetColor(int UniqueID, eCatPart part) {
     constexpr engine::Color black{0, 0, 0, 1};
     if (part != eCatPart::mouth && part != eCatPart::eyes) return black;
-    auto data = GetCat(UniqueID, RoomController::CurrentRoomID());
+    auto data = GetCat(UniqueID, LoadedRoom::ID());
     if (!data) return black;
     return part == eCatPart::mouth ? data->faceColor : data->eyesColor;
 }

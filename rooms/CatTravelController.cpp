@@ -19,7 +19,7 @@
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/ItemManager.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "texts/CatTravelTimes.h"
 
 namespace {
@@ -97,7 +97,7 @@ int Level(int owned, int limit) {
 
 // Schedules a trip of one kind; an empty list hands over to the other kind.
 void Schedule(eTheftTypes kind, bool mayFallBack) {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     const bool item = kind == eTheftTypes::GenericItem;
     const std::vector<int> list = item ? ItemManager::GetLockedItems(room) : ItemManager::GetUnlockedItems(room);
     if (list.empty()) {
@@ -149,12 +149,12 @@ int CatTravelController::TravelCount() {
 }
 
 int CatTravelController::RewardLevel() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     return Level(static_cast<int>(ItemManager::GetUnlockedItems(room).size()), ItemManager::GetTotalItemsOnRoom(room));
 }
 
 engine::DateTime CatTravelController::ReturnDate() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (room < 0) return engine::DateTime::MinValue();
     const engine::DateTime date = DateEvents::GetDate(ReturnDateKey(room));
     if (date.IsMinValue()) return date;
@@ -176,7 +176,7 @@ engine::DateTime CatTravelController::ReturnDate() {
 }
 
 bool CatTravelController::CanTravel() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     const engine::DateTime now = engine::TrustedTime().Now();
     // A clock so near the end of time that a trip's return would saturate sends nobody.
     const bool returnFits = now + LongestTrip() < engine::DateTime::MaxValue();
@@ -184,12 +184,12 @@ bool CatTravelController::CanTravel() {
 }
 
 bool CatTravelController::CatIsBack() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     return room >= 0 && ReturnDate() < engine::TrustedTime().Now() && StealingFlag(room) == 1;
 }
 
 std::optional<int> CatTravelController::BroughtItem() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     const int item = engine::Prefs().GetInt(ItemKey(room));
     if (item >= 0 && item < ItemManager::GetTotalItemsOnRoom(room)) return item;
     engine::Log::Warning("CatTravelController: \"" + ItemKey(room) + "\" holds " + std::to_string(item) +
@@ -283,7 +283,7 @@ void CatTravelController::CallCatBackEvent(int CatID) {
 std::optional<CatTravelController::CollectedTrip> CatTravelController::CollectTrip(int CatID) {
     if (!CatIsBack()) return std::nullopt;
     CollectedTrip trip;
-    trip.room = RoomController::CurrentRoomID();
+    trip.room = LoadedRoom::ID();
     trip.item = BroughtItem();
     {
         engine::PrefStore& prefs = engine::Prefs();

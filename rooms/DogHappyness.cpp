@@ -11,8 +11,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
 #include "rooms/CatTravelController.h"
-#include "rooms/Doggo.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ int DogHappyness::Forced(int value) {
 }
 
 void DogHappyness::CheckHappyness() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     happynessValue = Forced(room >= 0 ? StoredHappyness(room) : 0);
     UpdateHappyness(false);
 }
@@ -72,7 +71,7 @@ void DogHappyness::SetHappyness(int value) {
 }
 
 void DogHappyness::Save() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (room < 0) {
         engine::Log::Warning("DogHappyness: no room is loaded; the happiness " + std::to_string(happynessValue) +
                              " is not kept");
@@ -89,7 +88,7 @@ void DogHappyness::UpdateHappyness(bool updateOverTime) {
         oldHappynessValue = happynessValue;
         Show(happynessValue);
     }
-    if (Doggo* pet = Doggo::instance.Get()) pet->SetHappyness(happynessValue);
+    OnHappynessSet(happynessValue);
 }
 
 void DogHappyness::Show(int value) {

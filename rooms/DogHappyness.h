@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "engine/util/Event.h"
 
 namespace engine {
 class Image;
@@ -21,6 +22,8 @@ public:
 
     // The last one created.
     static inline engine::Ref<DogHappyness> instance;
+    // The value shown now, for the pet's animator.
+    static inline engine::Event<int> OnHappynessSet;
 
     static std::string HappyKey(int room) { return "HappyLevelRoom_" + std::to_string(room); }
 

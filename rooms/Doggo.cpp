@@ -35,10 +35,12 @@
 #include "rooms/DressUnicorn.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/LootCard.h"
 #include "rooms/PetMenu.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
+#include "rooms/camera/CameraDrag.h"
 
 namespace {
 
@@ -124,7 +126,34 @@ void Doggo::Awake() {
     }();
     (void)resetRegistered;
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { SetDog(room); });
-    Listen(RoomController::OnRoomLost, [this] { ReloadRoom(); });
+    Listen(LoadedRoom::OnLost, [this] { ReloadRoom(); });
+    Listen(CameraDrag::OnQuickTap, [this] { Settle(); });
+    Listen(CameraDrag::OnHoldStarted, [this] { PlaceObject(); });
+    Listen(CameraDrag::OnHoldEnded, [this] { PutObjectDown(); });
+    Listen(DogHappyness::OnHappynessSet, [this](int happyness) { SetHappyness(happyness); });
+    Listen(DoggoTimmer::onCountdownStarted, [this] {
+        SetDogMenusInside(false);
+        GoOut();
+    });
+    Listen(DoggoTimmer::onCountdownEnded, [this](bool withLoot) {
+        SetDogMenusInside(true);
+        SetHasItem(withLoot);
+        ComeHome();
+    });
+    Listen(DoggoTimmer::onBellRung, [this] { BellCall(); });
+    Listen(DoggoTimmer::onFreeBellWon, [this] { FreeBell(); });
+    Listen(BFDManager::OnBubbleClosing, [this] { CloseBubble(); });
+    Listen(BFDManager::OnPlacing, [this] { PlaceObject(); });
+    Listen(BFDManager::OnLootHidden, [this] { HideItem(); });
+    Listen(BFDManager::OnLootDelivered, [this] { SetHasItem(false); });
+    Listen(BFDManager::OnPlaced, [this](bool newItem) {
+        if (newItem) {
+            ObjectPlaced();
+        } else {
+            BackToPosition();
+        }
+    });
+    Listen(BFDManager::OnCoinsPaid, [this] { engine::SetShown(coinPosition, false); });
     instance = self<Doggo>();
     engine::SetShown(coinPosition, false);
 }
@@ -143,7 +172,7 @@ void Doggo::SetDog(RoomObject& LoadedRoom) {
 }
 
 void Doggo::SetDog(int value) {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     engine::Log::Info("By ID: " + std::to_string(room));
     if (!IsDogID(value) || room < 0) {
         engine::Log::Warning("Doggo: pet " + std::to_string(value) + " of room " + std::to_string(room) +
@@ -151,7 +180,7 @@ void Doggo::SetDog(int value) {
         return;
     }
     engine::Prefs().SetInt(ActiveDogKey(room), value);
-    const engine::Ref<RoomObject> loaded = RoomController::CurrentRoom();
+    const engine::Ref<RoomObject> loaded = LoadedRoom::Get();
     if (loaded) loaded->UpdateDog(zarvikID);
     zarvikID = value;
     if (loaded) loaded->UpdateDog(zarvikID);
@@ -204,7 +233,7 @@ void Doggo::Collect() {
         return;
     }
     if (BFDManager* reveal = BFDManager::instance.Get()) {
-        reveal->CallBfd();
+        reveal->CallBfd(CoinPoint());
     } else {
         engine::Log::Error("Doggo: there is no reveal in the scene; the loot waits");
     }
@@ -303,14 +332,14 @@ void Doggo::TriggerBell() {
 }
 
 void Doggo::FreeBell() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (room < 0) return;
     DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now());
     SoundManager::Play(eSoundClips::Bell);
 }
 
 void Doggo::HackThreeSeconds() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (room < 0) return;
     DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(3));
 }
@@ -320,7 +349,7 @@ void Doggo::CatIsBack(int value) {
         HideItem();
         return;
     }
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (value != room) return;
     SoundManager::Play(eSoundClips::BFD_open);
     CloseWindows(kSparedByLoot);
@@ -351,6 +380,15 @@ void Doggo::ShowLoot(int room) {
     }
     if (lootCard) lootCard->Fit();
     engine::SetShown(coinPosition, true);
+}
+
+engine::Ref<engine::SceneObject> Doggo::CoinPoint() { return coinPosition ? coinPosition : object().ref(); }
+
+void Doggo::CloseBubble() {
+    engine::SceneObject* bubble = itemRenderer ? itemRenderer->object().parent() : nullptr;
+    if (engine::Animator* animator = bubble ? bubble->GetComponent<engine::Animator>() : nullptr) {
+        animator->SetTrigger("Close");
+    }
 }
 
 void Doggo::HideItem() {
@@ -413,5 +451,5 @@ void Doggo::SetDogMenusInside(bool value) {
 
 engine::Sequence Doggo::ReloadAfterLostRoom() {
     for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame();
-    if (RoomController::CurrentRoomID() == -1) RoomController::LoadRoom(RoomController::LastRoom());
+    if (LoadedRoom::ID() == -1) RoomController::LoadRoom(RoomController::LastRoom());
 }

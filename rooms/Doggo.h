@@ -78,6 +78,8 @@ public:
     // At the end of every countdown, with its room.
     void CatIsBack(int value);
     void HideItem();
+    // Where the reveal's coins fly from: the coin point, or the pet itself without one.
+    engine::Ref<engine::SceneObject> CoinPoint();
     // Menu control: lets go of the pet after care.
     void UnselectCat();
     // Care buttons: 1 feed, 2 pet, 3 wash.
@@ -85,8 +87,8 @@ public:
     // A tap beside the pet closes its menu, unless a care action holds the pet.
     void OnCatUnselected();
 
-    // The pet's figure, as the countdown, the reveal, the camera and the happiness ask for it;
-    // only the pet sets its animators.
+    // The pet's figure, as it answers the countdown, the reveal, the camera drag and the
+    // happiness (it listens to their events); only the pet sets its animators.
     // The trip starts: the figure goes through the portal ("GoOut", "IsOut" on).
     void GoOut();
     // The trip ends: the figure comes home ("ComeBack", "IsOut" off).
@@ -154,6 +156,8 @@ public:
 private:
     void Collect();
     void OpenCareMenu();
+    // The loot bubble above the pet closes ("Close").
+    void CloseBubble();
     void Dress(int room);
     void ShowLoot(int room);
     engine::Sequence ReloadAfterLostRoom();

@@ -17,8 +17,8 @@
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
-#include "rooms/Doggo.h"
 #include "rooms/GameHud.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 
 namespace {
@@ -71,9 +71,7 @@ void DoggoTimmer::Start() {
     Listen(CatTravelController::CatWentToSteal, [this](int) { CheckTimers(); });
     if (engine::Button* button = adButton.Get()) Listen(button->onClick, [this] { ClickAd(); });
     if (engine::Button* button = bellButton.Get()) {
-        Listen(button->onClick, [] {
-            if (Doggo* pet = Doggo::instance.Get()) pet->BellCall();
-        });
+        Listen(button->onClick, [] { onBellRung(); });
     }
 }
 
@@ -85,10 +83,9 @@ void DoggoTimmer::CheckTimers() {
 void DoggoTimmer::CheckTimers(RoomObject&) { CheckTimers(); }
 
 engine::Sequence DoggoTimmer::TickTimers() {
-    if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(false);
+    onCountdownStarted();
     ShowPanel(timerUI, true);
     for (const auto& part : catMenuCanvasComponents) engine::SetShown(part, false);
-    if (Doggo* pet = Doggo::instance.Get()) pet->GoOut();
     StopSequence(adOffer);
     adOffer = StartSequence(ShowAd());
 
@@ -100,15 +97,13 @@ engine::Sequence DoggoTimmer::TickTimers() {
     }
 
     HideAd();
-    if (Doggo* pet = Doggo::instance.Get()) pet->SetDogMenusInside(true);
-    ShowPanel(timerUI, false);
     const bool withLoot = CatTravelController::CatIsBack();
-    if (Doggo* pet = Doggo::instance.Get()) pet->SetHasItem(withLoot);
+    onCountdownEnded(withLoot);
+    ShowPanel(timerUI, false);
     if (withLoot) {
         if (GameHud* canvas = GameHud::instance.Get()) canvas->DisableUpperGroup(false);
     }
-    if (Doggo* pet = Doggo::instance.Get()) pet->ComeHome();
-    onCatBack(RoomController::CurrentRoomID());
+    onCatBack(LoadedRoom::ID());
     co_await engine::NextFrame();
 }
 
@@ -177,7 +172,7 @@ void DoggoTimmer::ShowRewardedVideo(std::function<void()> reward) {
 }
 
 void DoggoTimmer::FreeBell() {
-    if (Doggo* pet = Doggo::instance.Get()) pet->FreeBell();
+    onFreeBellWon();
     HideAd();
 }
 

@@ -40,6 +40,13 @@ public:
     static inline engine::Ref<DoggoTimmer> instance;
     // The countdown of the loaded room ended; the room's id.
     static inline CatSentEvent onCatBack;
+    // For the active pet, which plays its part: the countdown starts (the pet goes out); it ends,
+    // with whether the pet comes home with loot, right before onCatBack.
+    static inline engine::Event<> onCountdownStarted;
+    static inline engine::Event<bool> onCountdownEnded;
+    // The panel's bell was pressed; a video won the free bell.
+    static inline engine::Event<> onBellRung;
+    static inline engine::Event<> onFreeBellWon;
 
     void Fields(engine::FieldBinder& f) override;
     void OnEnable() override;

@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/status/PetOwnership.h"
 
 namespace {
@@ -109,7 +109,7 @@ std::shared_ptr<engine::Sprite> ItemManager::UnknownSprite() {
 bool ItemManager::IsDogUnlocked(int LocalID, int Room) { return PetOwnership::IsOwned(LocalID, Room); }
 
 void ItemManager::UnlockDog(int LocalID, int Room) {
-    if (Room < 0) Room = RoomController::CurrentRoomID();
+    if (Room < 0) Room = LoadedRoom::ID();
     if (Room < 0) {
         engine::Log::Warning("ItemManager: pet " + std::to_string(LocalID) + " of the loaded room, but no room is loaded");
         return;

@@ -1,5 +1,6 @@
 #include "rooms/ItemNode.h"
 
+#include <functional>
 #include <string>
 
 #include "core/effects/GameEmmiterController.h"
@@ -9,12 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
-#include "rooms/RoomController.h"
-#include "rooms/RoomData.h"
-#include "rooms/RoomObject.h"
-#include "rooms/camera/CameraFocus.h"
+#include "rooms/LoadedRoom.h"
 
 void ItemNode::Fields(engine::FieldBinder& f) {
     f("lRenderer", lRenderer);
@@ -33,9 +30,7 @@ void ItemNode::SetPicture(int room) {
     if (lRenderer) lRenderer->sprite = ItemManager::GetItemSprite(LocalID, room);
 }
 
-void ItemNode::InitItem() {
-    engine::Ref<RoomObject> current = RoomController::CurrentRoom();
-    const int room = current && current->data ? current->data->RoomID : RoomController::CurrentRoomID();
+void ItemNode::InitItem(int room) {
     if (!ItemManager::IsItemUnlocked(LocalID, room)) {
         Hide();
         return;
@@ -48,25 +43,21 @@ void ItemNode::InitItem() {
 }
 
 void ItemNode::UpdateItemNode() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (!ItemManager::IsItemUnlocked(LocalID, room)) {
         Hide();
         return;
     }
     if (object().activeInHierarchy()) return;
     if (!MainDisabled) SetPicture(room);
-    GameHud* canvas = GameHud::instance.Get();
-    CameraFocus* focus = canvas ? canvas->focus.Get() : nullptr;
-    if (!focus) {
-        engine::Log::Warning("ItemNode " + std::to_string(LocalID) + ": no camera focus to fly here; the item pops in at once");
-        TriggerEnable();
-        return;
-    }
     // The spot may go with its room before the camera arrives.
-    engine::Ref<ItemNode> spot = self<ItemNode>();
-    focus->CallTarget(&object(), [spot] {
+    std::function<void()> arrived = [spot = self<ItemNode>()] {
         if (spot) spot->TriggerEnable();
-    });
+    };
+    OnCameraCalled(object(), arrived);
+    if (!arrived) return;
+    engine::Log::Warning("ItemNode " + std::to_string(LocalID) + ": no camera focus to fly here; the item pops in at once");
+    TriggerEnable();
 }
 
 void ItemNode::ShowItem(int RoomID) {
@@ -89,7 +80,7 @@ void ItemNode::TriggerEnable() {
     if (GameEmmiterController* bursts = GameEmmiterController::instance.Get()) {
         bursts->EmmitAtPosition(eEmitterType::Poof, object().transform().position(), quantity);
     }
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (ItemManager::GetTotalUnlockedItemsOnRoom(room) == ItemManager::GetTotalItemsOnRoom(room)) {
         StartSequence(ShowFullItemsPopUp(room));
     }

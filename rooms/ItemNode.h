@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -13,11 +15,14 @@ class ItemNode : public engine::Component {
 public:
     // A new item popped in at this spot.
     static inline engine::Event<ItemNode*> OnItemSpawned;
+    // A new item waits for the camera to fly to its spot. The camera that flies takes the call to
+    // make on arrival (leaves it empty); one left to the spot pops the item in at once.
+    static inline engine::Event<engine::SceneObject&, std::function<void()>&> OnCameraCalled;
 
     void Fields(engine::FieldBinder& f) override;
 
-    // At room load, once LocalID is set.
-    void InitItem();
+    // At room load, once LocalID is set: shows the item when the player owns it in `room`.
+    void InitItem(int room);
     // After the reveal unlocked the item: a spot already on show is left alone.
     void UpdateItemNode();
     // The developer tools' show and clear of every spot's picture.

@@ -15,6 +15,7 @@
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr const char* kLastRoomKey = "LastRoom";
 constexpr int kLastRoomWhenAbsent = 2;
 
 struct RoomState {
-    engine::Ref<RoomObject> CurrentRoom;
     std::optional<std::vector<int>> _OrderedRooms;
     // A load is running; a request meanwhile lands in `retarget`.
     bool loading = false;
@@ -38,7 +38,6 @@ RoomState& State() {
             RoomController::OnRoomLoaded.DisconnectAll();
             RoomController::OnRoomUnloaded.DisconnectAll();
             RoomController::OnRoomUnlocked.DisconnectAll();
-            RoomController::OnRoomLost.DisconnectAll();
         });
         return true;
     }();
@@ -72,11 +71,10 @@ RoomObject* CreateRoom(int room) {
 // Sets up one room in place of the loaded one: the old room goes only once the new one exists,
 // so a broken template never leaves the player without a room.
 RoomObject* Replace(int room) {
-    RoomState& s = State();
     RoomObject* created = CreateRoom(room);
     if (!created) return nullptr;
-    if (s.CurrentRoom) s.CurrentRoom->UnloadRoom();
-    s.CurrentRoom = engine::RefTo(created);
+    if (const engine::Ref<RoomObject> old = LoadedRoom::Get()) old->UnloadRoom();
+    LoadedRoom::Set(engine::RefTo(created), created->UniqueId);
     created->LoadRoom();
     RoomController::OnRoomLoaded(*created);
     return created;
@@ -106,13 +104,6 @@ int TutorialItem(const std::array<int, N>& items, int position, const char* list
 }
 
 }  // namespace
-
-engine::Ref<RoomObject> RoomController::CurrentRoom() { return State().CurrentRoom; }
-
-int RoomController::CurrentRoomID() {
-    const engine::Ref<RoomObject>& room = State().CurrentRoom;
-    return room ? room->UniqueId : -1;
-}
 
 int RoomController::LastRoom() {
     engine::PrefStore& prefs = engine::Prefs();
@@ -221,7 +212,7 @@ void RoomController::LoadRoom(int RoomToLoad, engine::SceneObject* /*parent*/) {
         return;
     }
     s.loading = true;
-    const bool hadRoom = static_cast<bool>(s.CurrentRoom);
+    const bool hadRoom = static_cast<bool>(LoadedRoom::Get());
     int target = RoomToLoad;
     RoomObject* loaded = nullptr;
     int loadedId = -1;
@@ -234,7 +225,7 @@ void RoomController::LoadRoom(int RoomToLoad, engine::SceneObject* /*parent*/) {
         if (!s.retarget || *s.retarget == loadedId) break;
         target = *s.retarget;
     }
-    if (!loaded && !s.CurrentRoom && RoomToLoad != 0) {
+    if (!loaded && !LoadedRoom::Get() && RoomToLoad != 0) {
         engine::Log::Error("No room is loaded; room 0 is loaded instead");
         loaded = Replace(0);
     }
@@ -252,12 +243,8 @@ void RoomController::LoadRoom(int RoomToLoad, engine::SceneObject* /*parent*/) {
 }
 
 void RoomController::UnloadRoom() {
-    RoomState& s = State();
-    int id = -1;
-    if (s.CurrentRoom) {
-        id = s.CurrentRoom->UniqueId;
-        s.CurrentRoom->UnloadRoom();
-    }
+    const int id = LoadedRoom::ID();
+    if (const engine::Ref<RoomObject> room = LoadedRoom::Get()) room->UnloadRoom();
     OnRoomUnloaded(id);
 }
 
@@ -271,10 +258,4 @@ std::map<std::string, int> RoomController::GetUnlockedDictionary() {
     std::map<std::string, int> owned;
     for (int room : GetUnlockedRooms()) owned["Room_" + std::to_string(room)] = 1;
     return owned;
-}
-
-void RoomController::Reload() {
-    // A room that goes with the game at quit is not lost: nothing loads it again.
-    if (const engine::World* world = engine::World::Current(); world && world->quitRequested()) return;
-    OnRoomLost();
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Ref.h"
 #include "engine/util/Event.h"
 
 class RoomObject;
@@ -17,7 +16,8 @@ class SceneObject;
 }
 
 // The room registry: which rooms there are and which the player owns, what a locked one costs,
-// and the one room loaded now. Ownership is read from the store on every query.
+// and the loading of the one room loaded now (LoadedRoom names it). Ownership is read from the
+// store on every query.
 class RoomController {
 public:
     using RoomControllerEvent = engine::Event<RoomObject&>;
@@ -29,18 +29,12 @@ public:
     // Places for walking pets in each room.
     static constexpr std::array<int, 10> nodes{1, 4, 5, 5, 0, 0, 0, 0, 0, 0};
 
-    // Raised with the new room, which CurrentRoomID already names.
+    // Raised with the new room, which LoadedRoom already names.
     static inline RoomControllerEvent OnRoomLoaded;
     // Raised with the id of the room that went, -1 when none was loaded.
     static inline RoomControllerEventID OnRoomUnloaded;
     static inline RoomControllerEventID OnRoomUnlocked;
-    // Raised by Reload: the loaded room went while the game goes on; the active pet brings it back.
-    static inline engine::Event<> OnRoomLost;
 
-    // None once the room's objects are gone (the end of the frame that unloaded it).
-    static engine::Ref<RoomObject> CurrentRoom();
-    // -1 while no room is loaded.
-    static int CurrentRoomID();
     // The room loaded last; 2 when none was stored, room 0 when the store names no room.
     static int LastRoom();
     static void SetLastRoom(int room);
@@ -66,6 +60,4 @@ public:
 
     static std::shared_ptr<engine::Sprite> GetSplash(int RoomID);
     static std::map<std::string, int> GetUnlockedDictionary();
-    // Asks the active pet to bring a lost room back (OnRoomLost).
-    static void Reload();
 };

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -53,10 +53,12 @@ void RoomObject::LoadRoom() {
     // Both lists are taken before any spot initialises (and may hide itself).
     const auto& items = roomItemNodes();
     const auto& dogs = roomDogNodes();
+    // The items are the data's room's, which is this room when it has no data.
+    const int itemRoom = data ? data->RoomID : UniqueId;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) continue;
         items[i]->LocalID = static_cast<int>(i);
-        items[i]->InitItem();
+        items[i]->InitItem(itemRoom);
     }
     for (std::size_t i = 0; i < dogs.size(); ++i) {
         if (!dogs[i]) continue;
@@ -102,5 +104,5 @@ engine::Sequence RoomObject::UnloadAssetsAfterFrame() {
 
 void RoomObject::OnDestroy() {
     engine::Log::Info("DELETED ROOM!");
-    RoomController::Reload();
+    LoadedRoom::Lost();
 }

@@ -17,7 +17,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "support/Harness.h"
 
 namespace {
@@ -41,7 +41,7 @@ public:
         game.StepSeconds(3);  // past the first frame's fades and the taps-too-early second
     }
 
-    bool Ready() const { return Doggo::instance && BFDManager::instance && RoomController::CurrentRoomID() == kRoom; }
+    bool Ready() const { return Doggo::instance && BFDManager::instance && LoadedRoom::ID() == kRoom; }
     // Sends the active pet; false when it could not go.
     bool Send() {
         Doggo::instance->SendToSteal();

@@ -16,8 +16,8 @@
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/CareAction.h"
-#include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 
@@ -34,7 +34,7 @@ constexpr float kBoundsMargin = 0.995f;
 }  // namespace
 
 bool CameraDrag::Locked() {
-    return CareAction::Running() || !RoomController::CurrentRoom() || _Locked;
+    return CareAction::Running() || !LoadedRoom::Get() || _Locked;
 }
 
 void CameraDrag::BoxColliderEnabled(bool bcEnable) {
@@ -126,7 +126,7 @@ void CameraDrag::OnPointerUp(engine::PointerEventData&) {
 void CameraDrag::OnPointerClick(engine::PointerEventData& data) {
     if (engine::Time::time() < timeWhenPointerDown + kHoldDelay) {
         skipAll = true;
-        if (Doggo* pet = Doggo::instance.Get()) pet->Settle();
+        OnQuickTap();
     }
     if (!data.dragging) {
         const int quantity = engine::Random::Range(5, 7);
@@ -163,7 +163,7 @@ void CameraDrag::UpdateBoundsOnRoom(RoomObject& room) {
 }
 
 void CameraDrag::CatIsBack(int value) {
-    if (value == RoomController::CurrentRoomID()) RestartFade(FadeInHud());
+    if (value == LoadedRoom::ID()) RestartFade(FadeInHud());
 }
 
 void CameraDrag::RestartFade(engine::Sequence next) {
@@ -182,7 +182,7 @@ engine::Sequence CameraDrag::Slide() {
 
 engine::Sequence CameraDrag::FadeOutHud() {
     co_await engine::Wait(kHoldDelay);
-    if (Doggo* pet = Doggo::instance.Get()) pet->PlaceObject();
+    OnHoldStarted();
     placingObject = true;
     engine::CanvasGroup* hud = MainCanvasGroup.Get();
     if (!hud) co_return;
@@ -200,9 +200,7 @@ engine::Sequence CameraDrag::FadeInHud() {
         skipAll = false;
     } else {
         co_await engine::Wait(kHoldDelay);
-        if (placingObject) {
-            if (Doggo* pet = Doggo::instance.Get()) pet->PutObjectDown();
-        }
+        if (placingObject) OnHoldEnded();
         placingObject = false;
         skipAll = false;
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/util/Event.h"
 #include "engine/util/Math.h"
 
 class RoomObject;
@@ -28,6 +29,12 @@ class CameraDrag : public engine::Component,
                    public engine::IPointerClickHandler {
 public:
     static constexpr const char* NewRoomTutorialKey = "NewRoomTutorial";
+
+    // What the finger on the room did, for the active pet to answer: a quick tap, a hold that
+    // began, and the end of that hold.
+    static inline engine::Event<> OnQuickTap;
+    static inline engine::Event<> OnHoldStarted;
+    static inline engine::Event<> OnHoldEnded;
     static std::string FirstTimeInRoomKey(int room) { return "FirstTimeInRoom_" + std::to_string(room); }
 
     // Panning is frozen while a care action runs, while no room is loaded, or while set here.

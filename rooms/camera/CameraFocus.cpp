@@ -11,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
-#include "rooms/RoomController.h"
+#include "rooms/GameHud.h"
+#include "rooms/ItemNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
 #include "rooms/camera/CameraDrag.h"
@@ -52,6 +54,15 @@ engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxDistance) 
 }
 }  // namespace
 
+void CameraFocus::Awake() {
+    // The main canvas's focus flies to a spot whose new item waits for it.
+    Listen(ItemNode::OnCameraCalled, [this](engine::SceneObject& spot, std::function<void()>& arrived) {
+        const GameHud* hud = GameHud::instance.Get();
+        if (!arrived || !hud || hud->focus != this) return;
+        CallTarget(&spot, std::exchange(arrived, {}));
+    });
+}
+
 void CameraFocus::Fields(engine::FieldBinder& f) {
     f("mCamera", mCamera);
     f("cameraDrag", cameraDrag);
@@ -61,7 +72,7 @@ void CameraFocus::Fields(engine::FieldBinder& f) {
 }
 
 std::optional<float> CameraFocus::MaxZoomValue() {
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     if (!room || !room->data) return std::nullopt;
     return room->data->maxZoomValue;
 }

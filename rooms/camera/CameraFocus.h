@@ -28,6 +28,7 @@ public:
     static constexpr float kCameraZ = -10;
 
     void Fields(engine::FieldBinder& f) override;
+    void Awake() override;
 
     // Pans towards where the target is now, with input blocked, until it shows inside the focus
     // area, the view meets the room's edge, or 3 s have passed.

@@ -9,13 +9,13 @@
 #include "rooms/CatData.h"
 #include "rooms/CatManager.h"
 #include "rooms/DressUnicorn.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/status/ActiveDogRecord.h"
 
 void DoggoUI::Fields(engine::FieldBinder& f) { f("dressOBJ", dressOBJ); }
 
 void DoggoUI::SetDog(int value, int nroomID) {
-    const int room = nroomID < 0 ? RoomController::CurrentRoomID() : nroomID;
+    const int room = nroomID < 0 ? LoadedRoom::ID() : nroomID;
     if (room < 0) {
         engine::Log::Warning("DoggoUI: no room is loaded, so there is no pet to show");
         return;

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "rooms/DogNode.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 
 void SceneNameManager::Fields(engine::FieldBinder& f) {
     f("sceneNameUI", sceneNameUI);
@@ -37,7 +37,7 @@ void SceneNameManager::FixedUpdate() {
 
 void SceneNameManager::SetName(int sprite) {
     dogID = sprite;
-    if (sceneNameTxt) ExtensionMethods::UpdateText(*sceneNameTxt, LanguageWizard::GetDogName(dogID, RoomController::CurrentRoomID()));
+    if (sceneNameTxt) ExtensionMethods::UpdateText(*sceneNameTxt, LanguageWizard::GetDogName(dogID, LoadedRoom::ID()));
     EnableUI();
 }
 

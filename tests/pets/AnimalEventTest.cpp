@@ -7,6 +7,7 @@
 #include "pets/AnimalEvent.h"
 #include "pets/AnimalEventController.h"
 #include "pets/AnimalEventNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(AnimalEvents, TheFirstCheckSchedulesFourHoursAheadInAnOwnedRoomAndHidesNo
 TEST_F(AnimalEvents, ADueVisitorStaysInItsRoomAndGoesElsewhere) {
     AnimalEvent* visitor = controller().GetCurrentAnimal();
     ASSERT_NE(visitor, nullptr);
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     ASSERT_TRUE(room);
     auto* node = room->object().GetComponentInChildren<AnimalEventNode>(true);
     ASSERT_NE(node, nullptr) << "every room has its visitor's marker";

@@ -19,6 +19,7 @@
 #include "engine/store/DateTime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/util/Services.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "support/Harness.h"
 
@@ -42,7 +43,7 @@ protected:
         app::SceneList::Register(game.world().scenes());
         game.world().scenes().LoadScene(app::SceneList::kGame);
         game.Step(2);
-        ASSERT_EQ(RoomController::CurrentRoomID(), 0);
+        ASSERT_EQ(LoadedRoom::ID(), 0);
         coins = Inventory::CoinCountChanged.Connect([this](int total) {
             coinPayments.push_back(total - lastCoins);
             lastCoins = total;

@@ -14,6 +14,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
 #include "rooms/ItemNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(GemDog, LoadsAtDayEndAndJustAfterMidnightAreDueAtSixTheNextDayOneDayApart
 
     // The figure waits at the room's own node.
     ASSERT_TRUE(Figure()->activeSelf());
-    const RoomObject* room = RoomController::CurrentRoom().Get();
+    const RoomObject* room = LoadedRoom::Get().Get();
     ASSERT_TRUE(room && room->RozIzaNode);
     EXPECT_EQ(Figure()->transform().position(), room->RozIzaNode->transform().position());
 }
@@ -120,8 +121,8 @@ TEST_F(GemDog, TheSpotOfItemFortyNineInRoomTwoPlacesItWhenItPopsIn) {
     Start(3);
     RoomController::UnlockRoom(2);
     LoadRoom(2);
-    ASSERT_EQ(RoomController::CurrentRoomID(), 2);
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    ASSERT_EQ(LoadedRoom::ID(), 2);
+    RoomObject* room = LoadedRoom::Get().Get();
     ASSERT_TRUE(room);
     const auto popIn = [&](int item) {
         ItemManager::UnlockItem(item, 2);
@@ -137,7 +138,7 @@ TEST_F(GemDog, TheSpotOfItemFortyNineInRoomTwoPlacesItWhenItPopsIn) {
 
 TEST_F(GemDog, ARoomWithoutItsNodeLeavesTheFigureHiddenWithAWarning) {
     Start(3);
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     ASSERT_TRUE(room);
     room->RozIzaNode.Reset();
     RozIzaManager::instance->OnRozIzaPlaced(0);

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "engine/ui/RawImage.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "rooms/camera/TransitionManager.h"
@@ -151,7 +152,7 @@ protected:
     // Long enough for a cover, the load and the uncover.
     void StepThroughChange() { h.StepSeconds(2.5); }
     std::function<void()> Note(std::string what) {
-        return [this, what] { calls.push_back(what + "@" + std::to_string(RoomController::CurrentRoomID())); };
+        return [this, what] { calls.push_back(what + "@" + std::to_string(LoadedRoom::ID())); };
     }
 
     TransitionManager* transition = nullptr;
@@ -189,7 +190,7 @@ TEST_F(RoomChange, PopUpsCloseAndTheConfirmationIsDeclinedOnlyOnceTheScreenIsCov
     EXPECT_FALSE(window->activeSelf());
     EXPECT_TRUE(declined);
     EXPECT_EQ(calls, std::vector<std::string>{"covered"}) << "the half-way call comes before the uncover";
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
 }
 
 TEST_F(RoomChange, AllTutorialsDoneEveryChangeShowsTheHud) {

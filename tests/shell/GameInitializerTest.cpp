@@ -11,11 +11,11 @@
 #include "engine/store/SqlitePrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Services.h"
+#include "rooms/LoadedRoom.h"
 #include "support/TempFolder.h"
 #include "core/wallet/Inventory.h"
 #include "engine/scene/RunOptions.h"
 #include "engine/store/TimeSpan.h"
-#include "rooms/RoomController.h"
 #include "shell/GameInitializer.h"
 
 namespace shell_test {
@@ -84,9 +84,9 @@ TEST_F(FirstFrame, ANewPlayerGetsRoomZeroOneFrameLater) {
     h.store().SetInt("LastRoom", 2);
     StartGame();
     h.Step(1);
-    EXPECT_EQ(RoomController::CurrentRoomID(), -1) << "it waits a frame";
+    EXPECT_EQ(LoadedRoom::ID(), -1) << "it waits a frame";
     h.Step(1);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(LoadedRoom::ID(), 0);
     EXPECT_TRUE(h.log().Contains("GameInitializer: no tutorial check; the first tutorial does not start"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(FirstFrame, APlayerBetweenTutorialsGetsNothingLoadedHere) {
     TutorialFlags::FinishTutorial();
     StartGame();
     h.Step(3);
-    EXPECT_EQ(RoomController::CurrentRoomID(), -1);
+    EXPECT_EQ(LoadedRoom::ID(), -1);
 }
 
 TEST_F(FirstFrame, TheDecisionRunsOncePerProcess) {
@@ -102,11 +102,11 @@ TEST_F(FirstFrame, TheDecisionRunsOncePerProcess) {
     h.store().SetInt("LastRoom", 1);
     StartGame();
     h.Step(2);
-    ASSERT_EQ(RoomController::CurrentRoomID(), 1);
+    ASSERT_EQ(LoadedRoom::ID(), 1);
     h.store().SetInt("LastRoom", 2);
     StartGame();
     h.Step(3);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
 }
 
 TEST_F(FirstFrame, APlayerWhoseGameCannotBeSavedIsToldOnceInTheYesNoDialogAndPlaysOn) {
@@ -140,7 +140,7 @@ TEST_F(FirstFrame, AStoredLastRoomOutsideTheRoomsGivesRoomZero) {
     h.store().SetInt("LastRoom", 7);
     StartGame();
     h.Step(2);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(LoadedRoom::ID(), 0);
 }
 
 struct ReturnCase {

@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "progression/TutorialCheck.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "shell/CanvasManager.h"
 #include "shell/GameInitializer.h"
 
@@ -79,7 +79,7 @@ TEST_F(GameScene, ANewPlayerKeepsTheSettingsAndIsHandedToTheTutorialInRoomZero) 
     EXPECT_FALSE(h.store().HasKey("gold"));
     EXPECT_EQ(DateEvents::GetDate(GameInitializer::FirstLoginKey), h.trustedClock().Now());
     h.Step(3);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(LoadedRoom::ID(), 0);
     EXPECT_TRUE(Find("TutorialCheck/FirstStep")->activeSelf()) << "the first tutorial step started";
     EXPECT_EQ(HudAlpha(), 0) << "the tutorial plays without the HUD";
     EXPECT_TRUE(MusicPlaying());
@@ -96,7 +96,7 @@ TEST_F(GameScene, AReturningPlayerGetsTheLastRoomTheHudTheMusicAndTheReturnDay) 
                                h.trustedClock().Now() - engine::TimeSpan::FromHours(24 * 2 + 3));
     Load();
     h.Step(3);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
     EXPECT_EQ(HudAlpha(), 1);
     EXPECT_TRUE(MusicPlaying());
     ASSERT_EQ(h.analytics().size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(GameScene, ARoomChangeRunsBehindTheSceneTransition) {
     CanvasManager::instance->CallCanvasLoadRoom(0, [&] { ++calls; });
     EXPECT_TRUE(Find("MainCanvas/TransitionBlocker")->activeSelf());
     h.StepSeconds(2.5);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(LoadedRoom::ID(), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(Find("MainCanvas/TransitionBlocker")->activeSelf());
     EXPECT_TRUE(h.log().Contains("FadeIn"));

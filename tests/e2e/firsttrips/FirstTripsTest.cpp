@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/util/Log.h"
 #include "rooms/ItemNode.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 #include "shell/CanvasManager.h"
 #include "support/Harness.h"
@@ -33,7 +33,7 @@ TEST(FirstTrips, ANewPlayerSendsThePetWaitsItOutAndFindsTheItemOnItsSpotWithTheC
 
     const int item = game.store().GetInt("ItemAtRoom_0");
     EXPECT_EQ(game.store().GetInt("Room_" + std::to_string(item) + "Item_0"), 1);
-    RoomObject* room = RoomController::CurrentRoom().Get();
+    RoomObject* room = LoadedRoom::Get().Get();
     ASSERT_NE(room, nullptr);
     engine::SceneObject* spot = room->ItemNode->Find("Item (" + std::to_string(item) + ")");
     ASSERT_NE(spot, nullptr);

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "support/Harness.h"
 
 // The program's scenes headless, from the splash to the game scene, for a player who finished the
@@ -38,7 +38,7 @@ protected:
 
     bool InGame() {
         engine::Scene* scene = h.world().scenes().ActiveScene();
-        return scene && scene->name() == "Scenes/Game" && RoomController::CurrentRoomID() >= 0;
+        return scene && scene->name() == "Scenes/Game" && LoadedRoom::ID() >= 0;
     }
     engine::SceneObject* Find(const std::string& path) {
         engine::SceneObject* found = h.world().scenes().ActiveScene()->Find(path);
@@ -46,7 +46,7 @@ protected:
         return found;
     }
     // The room's pet went on a trip (and has not been collected).
-    bool PetSent() { return h.store().GetInt(CatTravelController::StealingKey(RoomController::CurrentRoomID())) == 1; }
+    bool PetSent() { return h.store().GetInt(CatTravelController::StealingKey(LoadedRoom::ID())) == 1; }
     engine::Camera& RoomCamera() { return *engine::Camera::main(); }
     engine::Vec2 CameraAt() { return RoomCamera().object().transform().position(); }
     // A screen point of the room: world point through the room camera.

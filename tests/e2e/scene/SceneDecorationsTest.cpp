@@ -9,7 +9,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/platform/Input.h"
 #include "rooms/Doggo.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST_F(SceneDecorations, ThePortalTurnsWhileThePetIsAway) {
 }
 
 TEST_F(SceneDecorations, TheRoomBackgroundLeansWithTheArrowKeysAndComesBack) {
-    engine::SceneObject* background = RoomController::CurrentRoom()->object().Find("Background");
+    engine::SceneObject* background = LoadedRoom::Get()->object().Find("Background");
     ASSERT_NE(background, nullptr);
     ASSERT_NE(background->GetComponent<AccelerometerParalax>(), nullptr);
     const engine::Vec2 home = background->transform().localPosition();

@@ -23,6 +23,7 @@
 #include "rooms/CatData.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "support/Harness.h"
 
@@ -52,7 +53,7 @@ protected:
             prefs().SetInt(key, 1);
         prefs().SetInt("TravelTimes", 2);
         RoomController::LoadRoom(0);
-        ASSERT_EQ(RoomController::CurrentRoomID(), 0);
+        ASSERT_EQ(LoadedRoom::ID(), 0);
         // Taps within the first second of a run are too early for the pet.
         game.StepSeconds(2);
     }

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progression/ChatUI.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "shell/CanvasManager.h"
 #include "shell/GameInitializer.h"
 #include "support/Harness.h"
@@ -29,7 +29,7 @@ protected:
     }
     bool InGame() {
         engine::Scene* scene = h.world().scenes().ActiveScene();
-        return scene && scene->name() == "Scenes/Game" && RoomController::CurrentRoomID() >= 0;
+        return scene && scene->name() == "Scenes/Game" && LoadedRoom::ID() >= 0;
     }
     int Events(const std::string& name) {
         int count = 0;
@@ -73,7 +73,7 @@ TEST_F(TutorialFirstRun, ANewPlayerReadsTheComicPlaysTheFirstTripAndKeepsItAtThe
     h.StepSeconds(1);
     EXPECT_EQ(h.store().GetInt(itemKey), 1);
     EXPECT_EQ(h.store().GetInt("TravelTimes"), 1);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 0);
+    EXPECT_EQ(LoadedRoom::ID(), 0);
     EXPECT_TRUE(HudShown());
     EXPECT_EQ(Find("MainCanvas/ComicParent/Comic"), nullptr);
     EXPECT_EQ(Events("START"), 1);

@@ -6,6 +6,7 @@
 #include "CameraFixture.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Random.h"
+#include "rooms/LoadedRoom.h"
 
 namespace camera_test {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(Hold, APetBackInThisRoomBringsTheHudBack) {
     drag->CatIsBack(1);  // another room's pet
     h.StepSeconds(1);
     EXPECT_EQ(hud->alpha, 0);
-    drag->CatIsBack(RoomController::CurrentRoomID());
+    drag->CatIsBack(LoadedRoom::ID());
     h.StepSeconds(1);
     EXPECT_EQ(hud->alpha, 1);
 }

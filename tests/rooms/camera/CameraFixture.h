@@ -99,12 +99,11 @@ protected:
     // The active pet, with an animator that shows the last trigger it got.
     engine::Animator* Pet() {
         engine::SceneObject* pet = h.Create("Pet");
+        auto* doggo = pet->AddComponent<Doggo>();  // awake, it listens to the drag
         pet->SetActive(false);  // only its animator plays here
-        auto* doggo = pet->AddComponent<Doggo>();
         auto* animator = h.Create("PetTransitions")->AddComponent<engine::Animator>();
         animator->SetController(engine::AnimatorController::Parse(kPetTransitions, "PetTransitions"));
         doggo->dogTransitions = engine::RefTo(animator);
-        Doggo::instance = engine::RefTo(doggo);
         return animator;
     }
 

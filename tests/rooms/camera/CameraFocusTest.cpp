@@ -5,6 +5,7 @@
 #include "CameraFixture.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/time/Time.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/camera/CameraFocus.h"
 
 namespace camera_test {
@@ -20,7 +21,7 @@ protected:
         auto data = std::make_shared<RoomData>();
         data->maxZoomValue = 6;
         data->Bounds = {0, 0, 20, 12};
-        RoomController::CurrentRoom()->data = data;
+        LoadedRoom::Get()->data = data;
         RoomOfSize(20, 12);
         camera->orthographicSize = 6;
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomRegistration.h"
 #include "rooms/camera/CameraRegistration.h"
@@ -231,7 +232,7 @@ TEST_F(RoomChange, TheRoomChangesUnderCoverAndTheCallerHearsBeforeItShows) {
     manager->CallCanvasLoadRoom(1, [&] {
         EXPECT_FALSE(halfWay) << "once";
         halfWay = true;
-        EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+        EXPECT_EQ(LoadedRoom::ID(), 1);
         EXPECT_GT(Threshold(), 0.99f) << "still covered: the fade-out has taken one step";
         EXPECT_EQ(Count("FadeOut"), 1);
         EXPECT_TRUE(blocker->activeSelf());
@@ -239,7 +240,7 @@ TEST_F(RoomChange, TheRoomChangesUnderCoverAndTheCallerHearsBeforeItShows) {
     for (int frame = 0; frame < 59; ++frame) {
         h.Step();
         ASSERT_TRUE(window->activeSelf()) << "closed at the covered moment, not before";
-        ASSERT_EQ(RoomController::CurrentRoomID(), 0);
+        ASSERT_EQ(LoadedRoom::ID(), 0);
     }
     ASSERT_GT(FramesUntil(halfWay), 0);
     h.StepSeconds(1);

@@ -13,6 +13,7 @@
 #include "rooms/DogNode.h"
 #include "rooms/ItemManager.h"
 #include "rooms/ItemNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "support/Harness.h"
@@ -30,7 +31,7 @@ protected:
         RoomController::LoadRoom(room);
         h.Step();
         loadLog = capture.Lines();
-        return RoomController::CurrentRoom().Get();
+        return LoadedRoom::Get().Get();
     }
 
     std::vector<std::string> Complaints() const {

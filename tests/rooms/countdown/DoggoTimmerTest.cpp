@@ -21,6 +21,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
 #include "rooms/DoggoTimmer.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "shell/CanvasManager.h"
 #include "support/Harness.h"
@@ -59,7 +60,7 @@ protected:
     }
     void LoadRoom() {
         RoomController::LoadRoom(0);
-        ASSERT_EQ(RoomController::CurrentRoomID(), 0);
+        ASSERT_EQ(LoadedRoom::ID(), 0);
     }
     std::string Seconds() { return timer->counter->text(); }
     bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }

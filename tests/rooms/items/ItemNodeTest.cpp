@@ -47,7 +47,7 @@ TEST_F(ItemSpotTest, ARoomShowsExactlyItsOwnedItemsWithTheirPictures) {
     prefs().SetInt("Room_3Item_0", 1);
     std::vector<ItemNode*> spots;
     for (int id = 0; id < 6; ++id) spots.push_back(AddSpot(id));
-    for (ItemNode* spot : spots) spot->InitItem();
+    for (ItemNode* spot : spots) spot->InitItem(0);
 
     for (ItemNode* spot : spots) {
         SCOPED_TRACE(spot->LocalID);
@@ -69,7 +69,7 @@ TEST_F(ItemSpotTest, ASpotWithItsOwnPictureKeepsItsRenderer) {
     spot->lRenderer->sprite = own;
     spot->lRenderer->SetEnabled(false);
 
-    spot->InitItem();
+    spot->InitItem(0);
     EXPECT_TRUE(spot->object().activeSelf());
     EXPECT_EQ(spot->lRenderer->sprite, own);
     EXPECT_FALSE(spot->lRenderer->enabled());
@@ -78,7 +78,7 @@ TEST_F(ItemSpotTest, ASpotWithItsOwnPictureKeepsItsRenderer) {
 TEST_F(ItemSpotTest, ANewItemPopsInWithAPuffAndASpotOnShowIsLeftAlone) {
     game.Create("Sound")->AddComponent<SoundManager>();
     ItemNode* spot = AddSpot(7);
-    spot->InitItem();
+    spot->InitItem(0);
     game.Step();
     std::vector<ItemNode*> spawned;
     auto listen = ItemNode::OnItemSpawned.Connect([&](ItemNode* node) {
@@ -111,7 +111,7 @@ TEST_F(ItemSpotTest, ANewItemWaitsForTheCameraToArriveAtItsSpot) {
     game.Create("Canvas")->AddComponent<CanvasManager>()->focus = engine::RefTo(focus);
     ItemNode* spot = AddSpot(12);
     spot->object().transform().SetPosition({2, -3});
-    spot->InitItem();
+    spot->InitItem(0);
     game.Step();
     int spawned = 0;
     auto listen = ItemNode::OnItemSpawned.Connect([&](ItemNode*) { ++spawned; });
@@ -137,7 +137,7 @@ TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
     game.Step();
     OwnItems(0, 99);
     ItemNode* spot = AddSpot(99);
-    spot->InitItem();
+    spot->InitItem(0);
     ItemManager::UnlockItem(99, 0);
     spot->UpdateItemNode();
 

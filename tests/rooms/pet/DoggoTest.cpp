@@ -21,6 +21,7 @@
 #include "rooms/DoggoTimmer.h"
 #include "rooms/DressUnicorn.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
 #include "shell/CanvasManager.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
     int Trips() const { return CatTravelController::TravelCount(); }
     // The room's trip as if it had been sent and had come back with `item`.
     void PetBackWith(int item) {
-        const int room = RoomController::CurrentRoomID();
+        const int room = LoadedRoom::ID();
         DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(-1));
         prefs().SetInt(CatTravelController::StealingKey(room), 1);
         prefs().SetInt(CatTravelController::ItemKey(room), item);

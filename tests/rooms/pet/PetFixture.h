@@ -13,6 +13,7 @@
 #include "rooms/CatData.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/Doggo.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "support/Harness.h"
 
@@ -40,7 +41,7 @@ protected:
 
     void LoadRoom(int room) {
         RoomController::LoadRoom(room);
-        ASSERT_EQ(RoomController::CurrentRoomID(), room);
+        ASSERT_EQ(LoadedRoom::ID(), room);
         game.Step();
     }
     void FinishTutorials() {
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(engine::EventSystem::Tap(*petObject));
         game.Step();
     }
-    bool PetIsOut() const { return prefs().GetInt("IsStealingAtRoom_" + std::to_string(RoomController::CurrentRoomID())) == 1; }
+    bool PetIsOut() const { return prefs().GetInt("IsStealingAtRoom_" + std::to_string(LoadedRoom::ID())) == 1; }
     // Moves the clocks past the pet's return.
     void WaitOutTrip() {
         game.Advance(3600);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rooms/Doggo.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     RoomLoad() {
         loadedConnection = RoomController::OnRoomLoaded.Connect([this](RoomObject& room) {
             loaded.push_back(room.UniqueId);
-            idInsideHandler.push_back(RoomController::CurrentRoomID());
+            idInsideHandler.push_back(LoadedRoom::ID());
         });
         unloadedConnection = RoomController::OnRoomUnloaded.Connect([this](int room) { unloaded.push_back(room); });
     }
@@ -40,7 +41,7 @@ TEST_F(RoomLoad, ANewRoomReplacesTheOldOneWhichGoesAtTheEndOfTheFrame) {
     EXPECT_EQ(loaded, (Ids{1}));
     EXPECT_EQ(idInsideHandler, (Ids{1}));
     EXPECT_TRUE(unloaded.empty());
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
     EXPECT_EQ(h.store().GetInt("LastRoom"), 1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
     EXPECT_EQ(camera->object().transform().position(), (engine::Vec2{0, 0}));
@@ -50,7 +51,7 @@ TEST_F(RoomLoad, ANewRoomReplacesTheOldOneWhichGoesAtTheEndOfTheFrame) {
     h.Step();
     EXPECT_EQ(Count("DELETED ROOM!"), 1);
     EXPECT_EQ(CountObjects("Room_0"), 0);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
 }
 
 TEST_F(RoomLoad, UnloadingAnnouncesTheRoomThatWentAndNoRoomReadsFromTheNextFrame) {
@@ -60,10 +61,10 @@ TEST_F(RoomLoad, UnloadingAnnouncesTheRoomThatWentAndNoRoomReadsFromTheNextFrame
     StartIn(2);
     RoomController::UnloadRoom();
     EXPECT_EQ(unloaded, (Ids{2}));
-    EXPECT_EQ(RoomController::CurrentRoomID(), 2) << "until the end of the frame";
+    EXPECT_EQ(LoadedRoom::ID(), 2) << "until the end of the frame";
     h.Step();
-    EXPECT_EQ(RoomController::CurrentRoomID(), -1);
-    EXPECT_FALSE(RoomController::CurrentRoom());
+    EXPECT_EQ(LoadedRoom::ID(), -1);
+    EXPECT_FALSE(LoadedRoom::Get());
 }
 
 TEST_F(RoomLoad, TheActivePetBringsALostRoomBackThreeFramesLater) {
@@ -71,9 +72,9 @@ TEST_F(RoomLoad, TheActivePetBringsALostRoomBackThreeFramesLater) {
     StartIn(1);
     RoomController::UnloadRoom();
     h.Step(3);
-    EXPECT_EQ(RoomController::CurrentRoomID(), -1);
+    EXPECT_EQ(LoadedRoom::ID(), -1);
     h.Step();
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1) << "the last room, loaded again";
+    EXPECT_EQ(LoadedRoom::ID(), 1) << "the last room, loaded again";
     EXPECT_EQ(loaded, (Ids{1}));
 
     loaded.clear();
@@ -91,13 +92,13 @@ TEST_F(RoomLoad, AQuitTakesTheRoomAndThePetWithoutAReload) {
 
 TEST_F(RoomLoad, WhatTheLeftRoomAloneHeldIsFreedOnceTheRoomHasGone) {
     StartIn(0);
-    std::weak_ptr<RoomData> oldData = RoomController::CurrentRoom()->data;
+    std::weak_ptr<RoomData> oldData = LoadedRoom::Get()->data;
     ASSERT_FALSE(oldData.expired());
     RoomController::LoadRoom(1);
     EXPECT_FALSE(oldData.expired()) << "the old room still uses it this frame";
     h.Step();
     EXPECT_TRUE(oldData.expired());
-    EXPECT_NE(RoomController::CurrentRoom()->data, nullptr);
+    EXPECT_NE(LoadedRoom::Get()->data, nullptr);
 }
 
 TEST_F(RoomLoad, ARequestDuringALoadRetargetsItAndEveryRoomLoadsOnce) {
@@ -110,7 +111,7 @@ TEST_F(RoomLoad, ARequestDuringALoadRetargetsItAndEveryRoomLoadsOnce) {
     EXPECT_TRUE(h.log().Contains("Room 2 asked for while a room loads; it loads instead"));
     EXPECT_EQ(loaded, (Ids{1, 2}));
     EXPECT_EQ(idInsideHandler, (Ids{1, 2}));
-    EXPECT_EQ(RoomController::CurrentRoomID(), 2);
+    EXPECT_EQ(LoadedRoom::ID(), 2);
     EXPECT_EQ(h.store().GetInt("LastRoom"), 2) << "the room the player ends up in";
     EXPECT_EQ(CountObjects("Room_1"), 1);
     EXPECT_EQ(CountObjects("Room_2"), 1);
@@ -129,7 +130,7 @@ TEST_F(RoomLoad, ARequestDuringALoadForTheRoomBeingLoadedChangesNothing) {
     h.Step();
     EXPECT_EQ(loaded, (Ids{1}));
     EXPECT_EQ(CountObjects("Room_1"), 1);
-    EXPECT_EQ(RoomController::CurrentRoomID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 1);
 }
 
 class BrokenRoom : public RoomLoad {
@@ -152,7 +153,7 @@ TEST_F(BrokenRoom, ARoomThatDoesNotLoadLeavesTheLoadedRoomAndTheStoreAsTheyWere)
         RoomController::LoadRoom(room);
         EXPECT_TRUE(h.log().Contains(Error(room))) << room;
         h.Step();
-        EXPECT_EQ(RoomController::CurrentRoomID(), 1) << room;
+        EXPECT_EQ(LoadedRoom::ID(), 1) << room;
         EXPECT_EQ(h.store().GetInt("LastRoom"), 1) << room;
     }
     EXPECT_TRUE(loaded.empty());
@@ -165,7 +166,7 @@ TEST_F(BrokenRoom, WithNoRoomLoadedRoomZeroStandsInAndTheStoredLastRoomIsKept) {
     for (int room : kBroken) {
         RoomController::LoadRoom(room);
         EXPECT_TRUE(h.log().Contains(Error(room))) << room;
-        EXPECT_EQ(RoomController::CurrentRoomID(), 0) << room;
+        EXPECT_EQ(LoadedRoom::ID(), 0) << room;
         RoomController::UnloadRoom();
         h.Step();
     }

@@ -1,6 +1,7 @@
 #include "RoomFixture.h"
 
 #include "engine/util/Random.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(RoomTest, TheGameRoomsLoadWithTheirDataAndTheirSpotGroups) {
         h.Step();
         EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << r;
         EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << r;
-        engine::Ref<RoomObject> current = RoomController::CurrentRoom();
+        engine::Ref<RoomObject> current = LoadedRoom::Get();
         ASSERT_TRUE(current) << r;
         EXPECT_EQ(current->UniqueId, r);
         ASSERT_NE(current->data, nullptr) << r;

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Random.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(RoomTest, AFreshStoreOwnsOnlyRoomZeroAndReadsRoomTwoAsTheLastRoom) {
     EXPECT_EQ(RoomController::OrderedRooms(), (Ids{0, 1, 2}));
     EXPECT_EQ(RoomController::GetUnlockedRooms(), (Ids{0}));
     EXPECT_EQ(RoomController::LastRoom(), 2);
-    EXPECT_EQ(RoomController::CurrentRoomID(), -1);
+    EXPECT_EQ(LoadedRoom::ID(), -1);
     EXPECT_EQ(RoomController::GetUnlockedDictionary(), (std::map<std::string, int>{{"Room_0", 1}}));
 }
 

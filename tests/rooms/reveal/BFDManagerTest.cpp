@@ -22,6 +22,7 @@
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
 #include "rooms/ItemNode.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "shell/CanvasManager.h"
@@ -66,7 +67,7 @@ protected:
         prefs().SetInt("Room_" + id, 1);
         prefs().SetInt("HappyLevelRoom_" + id, happyness);
         RoomController::LoadRoom(room);
-        ASSERT_EQ(RoomController::CurrentRoomID(), room);
+        ASSERT_EQ(LoadedRoom::ID(), room);
         DateEvents::UpdateDatePair("SteallingRoom_" + id, game.trustedClock().Now().AddSeconds(-1));
         prefs().SetInt("IsStealingAtRoom_" + id, 1);
         prefs().SetInt("ItemAtRoom_" + id, loot);
@@ -108,7 +109,7 @@ TEST_F(RevealTest, AnOwnedItemPaysTheLargerOfTwoRollsOneCoinPerIcon) {
     ComeBack(0, 3);
     const int before = Inventory::GetCoinCount();
     engine::Random::Script({10, 3, 50, 7});  // rolls of 3 and 7
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     PlayToTheEnd();
     EXPECT_EQ(Inventory::GetCoinCount(), before + 7);
     EXPECT_EQ(repeated, std::vector<ItemNode*>{nullptr});
@@ -123,7 +124,7 @@ TEST_F(RevealTest, AStoredItemThatIsNoItemOfTheRoomIsPaidInCoins) {
     ComeBack(0, 500);
     const int before = Inventory::GetCoinCount();
     engine::Random::Script({0, 0});  // 1 coin
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     PlayToTheEnd();
     EXPECT_TRUE(game.log().ContainsPart("\"ItemAtRoom_0\" holds 500"));
     EXPECT_EQ(Inventory::GetCoinCount(), before + 1);
@@ -134,7 +135,7 @@ TEST_F(RevealTest, AStoredItemThatIsNoItemOfTheRoomIsPaidInCoins) {
 
 TEST_F(RevealTest, ANewItemIsOwnedCountedAndItsKeysResetTogetherTheMomentItIsCollected) {
     ComeBack(0, 12);
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     EXPECT_EQ(Trips(), 6);
     EXPECT_TRUE(ItemManager::IsItemUnlocked(12, 0));
     EXPECT_TRUE(TripKeysReset(0));
@@ -155,7 +156,7 @@ TEST_F(RevealTest, TheIconsOfANewItemPayTheRollInAllAndNeverTakeCoinsBack) {
     for (const Case& c : cases) {
         ComeBack(0, item++);
         const int before = Inventory::GetCoinCount();
-        manager->CallBfd();
+        manager->CallBfd(pet->CoinPoint());
         WaitForPlacement();
         // Drawn after the placement: the icons, then the roll.
         engine::Random::Script({c.icons});
@@ -170,7 +171,7 @@ TEST_F(RevealTest, TheIconsOfANewItemPayTheRollInAllAndNeverTakeCoinsBack) {
 TEST_F(RevealTest, HappinessStillCountsForTheNewItemsCoinsAndIsResetAfterwards) {
     ComeBack(0, 12, 100);
     const int before = Inventory::GetCoinCount();
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     WaitForPlacement();
     // One icon; the roll: r 0 gives 1, and with happiness 100 the bonus of 10 always comes.
     engine::Random::Script({1, 0, 50, 10});
@@ -185,13 +186,13 @@ TEST_F(RevealTest, ATripIsCollectedOnceASecondCallWhileOnePlaysDoesNothing) {
     ComeBack(0, 3);
     const int before = Inventory::GetCoinCount();
     engine::Random::Script({0, 0});  // 1 coin
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     game.StepSeconds(0.3);
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     // Even with the keys of a returned trip written again, a playing return is left alone.
     prefs().SetInt("IsStealingAtRoom_0", 1);
     DateEvents::UpdateDatePair("SteallingRoom_0", game.trustedClock().Now().AddSeconds(-1));
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     PlayToTheEnd();
     EXPECT_EQ(Trips(), 6);
     EXPECT_EQ(Inventory::GetCoinCount(), before + 1);
@@ -201,10 +202,10 @@ TEST_F(RevealTest, ATripIsCollectedOnceASecondCallWhileOnePlaysDoesNothing) {
 
 TEST_F(RevealTest, NothingIsCollectedWhileThePetIsHomeOrOut) {
     RoomController::LoadRoom(0);
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     DateEvents::UpdateDatePair("SteallingRoom_0", game.trustedClock().Now().AddSeconds(60));
     prefs().SetInt("IsStealingAtRoom_0", 1);
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     EXPECT_FALSE(manager->Revealing());
     EXPECT_EQ(Trips(), 5);
 }
@@ -212,8 +213,8 @@ TEST_F(RevealTest, NothingIsCollectedWhileThePetIsHomeOrOut) {
 TEST_F(RevealTest, ASpotThatNeverReportsEndsTheWaitWithAWarningAndTheInterfaceComesBack) {
     ComeBack(0, 12);
     // A room whose template lost the item's spot.
-    engine::Destroy(RoomController::CurrentRoom()->ItemNode->Find("Item (12)"));
-    manager->CallBfd();
+    engine::Destroy(LoadedRoom::Get()->ItemNode->Find("Item (12)"));
+    manager->CallBfd(pet->CoinPoint());
     game.StepSeconds(1);
     EXPECT_FALSE(mainCanvas->interactable);
     game.StepSeconds(BFDManager::PlacementTimeLimit);
@@ -229,7 +230,7 @@ TEST_F(RevealTest, ASpotThatNeverReportsEndsTheWaitWithAWarningAndTheInterfaceCo
 TEST_F(RevealTest, ARoomChangeDuringTheReturnLeavesTheNewRoomAlone) {
     ComeBack(1, 40, 50);
     prefs().SetInt("HappyLevelRoom_0", 60);
-    manager->CallBfd();
+    manager->CallBfd(pet->CoinPoint());
     game.StepSeconds(0.3);
     // The player goes to room 0, whose pet is out, while the bubble closes.
     RoomController::LoadRoom(0);
@@ -253,7 +254,7 @@ TEST_F(RevealTest, EveryFifthCollectedTripPausesTwoSecondsBeforeTheEnd) {
         Own(3);
         ComeBack(0, 3);
         engine::Random::Script({0, 0});
-        manager->CallBfd();
+        manager->CallBfd(pet->CoinPoint());
         game.StepSeconds(0.8);
         EXPECT_EQ(manager->Revealing(), pauses) << trips + 1 << " trips";
         game.StepSeconds(2);

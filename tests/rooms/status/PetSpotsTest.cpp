@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "rooms/Doggo.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 #include "rooms/status/SceneNameManager.h"
 
@@ -22,7 +23,7 @@ protected:
         for (const int pet : pets) OrvoSave::SetPairedIntValue(OrvoSaveNames::MixedKeys::DogRoom, pet, room, 1);
     }
     engine::SceneObject* Spot(int pet) {
-        return RoomController::CurrentRoom()->DogNode->Find("Dog (" + std::to_string(pet) + ")");
+        return LoadedRoom::Get()->DogNode->Find("Dog (" + std::to_string(pet) + ")");
     }
     Ids Standing() {
         Ids shown;

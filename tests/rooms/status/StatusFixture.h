@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomRegistration.h"
 #include "support/Harness.h"
@@ -21,7 +22,7 @@ protected:
 
     void LoadRoom(int room) {
         RoomController::LoadRoom(room);
-        ASSERT_EQ(RoomController::CurrentRoomID(), room);
+        ASSERT_EQ(LoadedRoom::ID(), room);
         game.Step();
     }
     bool Warned(const std::string& fragment) const { return game.log().ContainsPart(fragment); }

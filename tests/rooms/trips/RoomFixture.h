@@ -8,6 +8,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/store/PrefStore.h"
 #include "rooms/CatData.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomRegistration.h"
 #include "support/Harness.h"
@@ -24,7 +25,7 @@ protected:
 
     void LoadRoom(int room) {
         RoomController::LoadRoom(room);
-        ASSERT_EQ(RoomController::CurrentRoomID(), room);
+        ASSERT_EQ(LoadedRoom::ID(), room);
     }
 
     // Owns items 0 .. count - 1 of the room.
