@@ -19,8 +19,17 @@
 #include "rooms/RoomData.h"
 #include "rooms/RoomObject.h"
 #include "rooms/SpecialRoomItem.h"
+#include "rooms/purchase/BFD_NewDog.h"
+#include "rooms/status/DisableIfAllDogs.h"
+#include "rooms/status/DogBackRoomAlert.h"
+#include "rooms/status/DogCard.h"
+#include "rooms/status/DogMenuShow.h"
 #include "rooms/status/DoggoUI.h"
+#include "rooms/status/NewDogText.h"
 #include "rooms/status/SceneNameManager.h"
+#include "rooms/status/ShowAfterXTrips.h"
+#include "rooms/status/ShowDogCost.h"
+#include "rooms/status/StealSendCounter.h"
 #include "rooms/wardrobe/BoutiqueSObject.h"
 #include "rooms/wardrobe/BoutiqueType.h"
 
@@ -53,6 +62,18 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<DoggoUI>("DoggoUI");
     engine::ComponentRegistry::Register<SceneNameManager>("SceneNameManager");
     engine::AnimationHooks::Register<SceneNameManager>("OpenDogary", &SceneNameManager::OpenDogary);
+    engine::ComponentRegistry::Register<DogCard>("DogCard");
+    engine::ComponentRegistry::Register<NewDogText>("NewDogText");
+    engine::AnimationHooks::Register<NewDogText>("UpdateTexts", &NewDogText::UpdateTexts);
+    engine::ComponentRegistry::Register<DisableIfAllDogs>("DisableIfAllDogs");
+    engine::ComponentRegistry::Register<ShowDogCost>("ShowDogCost");
+    engine::ComponentRegistry::Register<ShowAfterXTrips>("ShowAfterXTrips");
+    engine::ComponentRegistry::Register<DogMenuShow>("DogMenuShow");
+    engine::ComponentRegistry::Register<StealSendCounter>("StealSendCounter");
+    engine::ComponentRegistry::Register<DogBackRoomAlert>("DogBackRoomAlert");
+    // Buying a pet.
+    engine::ComponentRegistry::Register<BFD_NewDog>("BFD_NewDog");
+    engine::AnimationHooks::Register<BFD_NewDog>("BuyDog", &BFD_NewDog::BuyDog);
     // The wardrobe's catalogues.
     engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
     engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");

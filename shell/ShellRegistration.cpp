@@ -15,4 +15,6 @@ void RegisterShellComponents() {
     // The HUD's menu buttons.
     engine::AnimationHooks::Register<MainMenu>("TriggerMenu", &MainMenu::TriggerMenu);
     engine::AnimationHooks::Register<MainMenu>("GoToPrivacyPolicy", &MainMenu::GoToPrivacyPolicy);
+    // The new pet's card shares the pet.
+    engine::AnimationHooks::Register<CanvasManager>("EnableShareCatUI", &CanvasManager::EnableShareCatUI);
 }

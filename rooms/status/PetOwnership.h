@@ -4,4 +4,6 @@
 class PetOwnership {
 public:
     static bool IsOwned(int pet, int room);
+    // Stores the pet as owned and tells nobody: for writes that must stand with others.
+    static void Store(int pet, int room);
 };

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/save/DateEvents.h"
+#include "core/wallet/Inventory.h"
+#include "e2e/scene/GameSceneFixture.h"
+#include "engine/store/TrustedClock.h"
+#include "rooms/CatManager.h"
+#include "rooms/Doggo.h"
+#include "rooms/ItemManager.h"
+#include "rooms/RoomObject.h"
+#include "rooms/purchase/BFD_NewDog.h"
+#include "rooms/status/DogCard.h"
+#include "rooms/status/DoggoUI.h"
+
+namespace {
+
+class BuyPet : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        reveal = Find("MainCanvas/NewPetReveal")->GetComponent<BFD_NewDog>();
+        ASSERT_NE(reveal, nullptr);
+    }
+    static void GiveGems(int gems) { Inventory::AddGem(gems - Inventory::GetGemCount()); }
+    // The pets of room 0 that the player did not own before.
+    std::vector<int> Bought(const std::vector<int>& before) {
+        std::vector<int> now = CatManager::UnlockedCats(), added;
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
+        return added;
+    }
+    bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
+    static bool FigureShown() { return Doggo::instance->dogUI->activeSelf(); }
+    void SendPetOnATrip() {
+        DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(0), engine::TrustedTime().Now().AddSeconds(600));
+        h.store().SetInt(CatTravelController::StealingKey(0), 1);
+    }
+    engine::SceneObject* Spot(int pet) {
+        return RoomController::CurrentRoom()->DogNode->Find("Dog (" + std::to_string(pet) + ")");
+    }
+
+    BFD_NewDog* reveal = nullptr;
+};
+
+TEST_F(BuyPet, SevenGemsOpenTheStoreAndBuyNothingEightBuyOnePet) {
+    const std::vector<int> before = CatManager::UnlockedCats();
+    GiveGems(7);
+    reveal->BuyDog();
+    h.Step();
+    EXPECT_EQ(Inventory::GetGemCount(), 7);
+    EXPECT_TRUE(Shown("MainCanvas/Store"));
+    EXPECT_EQ(Bought(before), std::vector<int>{});
+
+    GiveGems(8);
+    reveal->BuyDog();
+    EXPECT_EQ(Inventory::GetGemCount(), 0);
+    EXPECT_EQ(h.store().GetInt("gems"), 0);
+    ASSERT_EQ(Bought(before).size(), 1u);
+    const auto& sent = h.analytics().back();
+    EXPECT_EQ(sent.name, "DogCount");
+    EXPECT_EQ(sent.params, (engine::AnalyticsParams{{"Room", 0}, {"Amount", static_cast<int>(before.size()) + 1}}));
+}
+
+TEST_F(BuyPet, TheBannerShowsAtOnceAndTheCardFourSecondsLaterWithThePetMadeActive) {
+    const std::vector<int> before = CatManager::UnlockedCats();
+    GiveGems(8);
+    reveal->BuyDog();
+    const int pet = Bought(before).at(0);
+    h.Step();
+    EXPECT_TRUE(Shown("MainCanvas/NewPetReveal/NewPetBanner"));
+    EXPECT_FALSE(FigureShown()) << "the room's figure hides under the banner";
+    h.StepSeconds(2.6);
+    EXPECT_EQ(Doggo::instance->GetDog(), pet) << "the room's pet is home, so the new one is active";
+    EXPECT_TRUE(FigureShown());
+    EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/DogCard"));
+    h.StepSeconds(1.5);
+    EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/NewPetBanner"));
+    ASSERT_TRUE(Shown("MainCanvas/NewPetReveal/DogCard"));
+    EXPECT_EQ(Find("MainCanvas/NewPetReveal/DogCard")->GetComponent<DogCard>()->uiDOG->zarvikID, pet);
+    EXPECT_EQ(h.store().GetInt("DogBFDCatalog"), pet);
+    EXPECT_EQ(h.store().GetInt("ActiveDogAtRoom_0"), pet);
+
+    ASSERT_TRUE(h.Tap("CardClose"));
+    h.StepSeconds(0.5);
+    EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/DogCard"));
+    EXPECT_TRUE(Shown("MainCanvas/CatLog")) << "the card leads to the pet album";
+}
+
+TEST_F(BuyPet, APetBoughtDuringATripStandsAtItsSpotAndTheActivePetStays) {
+    const int active = Doggo::instance->GetDog();
+    SendPetOnATrip();
+    const std::vector<int> before = CatManager::UnlockedCats();
+    GiveGems(8);
+    reveal->BuyDog();
+    const int pet = Bought(before).at(0);
+    h.StepSeconds(4.5);
+    EXPECT_EQ(Doggo::instance->GetDog(), active);
+    EXPECT_TRUE(Spot(pet)->activeSelf());
+    EXPECT_TRUE(Shown("MainCanvas/NewPetReveal/DogCard"));
+}
+
+TEST_F(BuyPet, ARevealCutShortStillPlacesThePetAndBringsTheFigureBack) {
+    const std::vector<int> before = CatManager::UnlockedCats();
+    GiveGems(8);
+    reveal->BuyDog();
+    const int pet = Bought(before).at(0);
+    h.StepSeconds(1);
+    Find("MainCanvas/NewPetReveal")->SetActive(false);
+    h.Step();
+    EXPECT_EQ(Doggo::instance->GetDog(), pet);
+    EXPECT_TRUE(FigureShown());
+}
+
+TEST_F(BuyPet, WithEveryPetOwnedNothingIsChargedOrShown) {
+    for (int pet = 0; pet < CatManager::MaxCats; ++pet) ItemManager::UnlockDog(pet, 0);
+    GiveGems(20);
+    reveal->BuyDog();
+    h.StepSeconds(5);
+    EXPECT_EQ(Inventory::GetGemCount(), 20);
+    EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/NewPetBanner"));
+    EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/DogCard"));
+    EXPECT_TRUE(h.log().Contains("BFD_NewDog: every pet of room 0 is owned; nothing is bought"));
+}
+
+}  // namespace
