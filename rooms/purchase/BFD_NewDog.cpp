@@ -20,7 +20,7 @@
 #include "rooms/Doggo.h"
 #include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 #include "rooms/status/DogCard.h"
 #include "rooms/status/NewDogText.h"
@@ -54,10 +54,10 @@ public:
     void Place() {
         if (placed) return;
         placed = true;
-        if (RoomController::CurrentRoomID() != room) return;  // the room went meanwhile; its next load shows the pet
+        if (LoadedRoom::ID() != room) return;  // the room went meanwhile; its next load shows the pet
         if (CatTravelController::ReturnDate() < engine::TrustedTime().Now()) {
             if (Doggo* active = Doggo::instance.Get()) active->SetDog(pet);
-        } else if (const engine::Ref<RoomObject> loaded = RoomController::CurrentRoom()) {
+        } else if (const engine::Ref<RoomObject> loaded = LoadedRoom::Get()) {
             loaded->UpdateDog(pet);
         }
     }
@@ -78,7 +78,7 @@ void BFD_NewDog::Fields(engine::FieldBinder& f) {
 }
 
 void BFD_NewDog::BuyDog() {
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (room < 0) {
         engine::Log::Warning("BFD_NewDog: no room is loaded, so there is no pet to buy");
         return;

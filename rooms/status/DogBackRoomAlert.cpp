@@ -6,6 +6,7 @@
 #include "engine/store/PrefStore.h"
 #include "engine/store/TrustedClock.h"
 #include "rooms/CatTravelController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 
 void DogBackRoomAlert::Fields(engine::FieldBinder& f) { f("alertIcon", alertIcon); }
@@ -17,7 +18,7 @@ void DogBackRoomAlert::Awake() {
 void DogBackRoomAlert::OnEnable() { StartSequence(CheckEvery()); }
 
 void DogBackRoomAlert::Check() {
-    const int loaded = RoomController::CurrentRoomID();
+    const int loaded = LoadedRoom::ID();
     const engine::DateTime now = engine::TrustedTime().Now();
     bool anotherIsBack = false;
     for (int room = 0; room < RoomController::TotalRooms && !anotherIsBack; ++room) {

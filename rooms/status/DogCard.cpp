@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Random.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/status/DoggoUI.h"
 
 void DogCard::Fields(engine::FieldBinder& f) {
@@ -25,7 +25,7 @@ void DogCard::OpenCard(int id) {
         for (std::size_t i = 0; i < backgrounds.size(); ++i) engine::SetShown(backgrounds[i], static_cast<int>(i) == shown);
     }
     if (uiDOG) uiDOG->SetDog(id, -1);
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (dogName) ExtensionMethods::UpdateText(*dogName, LanguageWizard::GetDogName(id, room), 9);
     if (dogText) ExtensionMethods::UpdateText(*dogText, LanguageWizard::GetDogDescription(id, room), 0);
     engine::SetShown(shareBTN, true);

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Math.h"
 #include "rooms/CatTravelController.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/status/ActiveDogRecord.h"
 
 void DogMenuShow::Fields(engine::FieldBinder& f) {
@@ -27,7 +27,7 @@ void DogMenuShow::OnEnable() {
     const bool experienced = CatTravelController::TravelCount() >= trips;
     engine::SetShown(before, !experienced);
     engine::SetShown(after, experienced);
-    const int room = engine::Clamp(RoomController::CurrentRoomID(), 0, 10);
+    const int room = engine::Clamp(LoadedRoom::ID(), 0, 10);
     const std::string name = LanguageWizard::GetDogName(ActiveDogRecord::Read(room), room);
     for (const auto& label : {catname1, catname2})
         if (label) ExtensionMethods::UpdateText(*label, name);

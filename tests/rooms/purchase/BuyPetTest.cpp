@@ -8,6 +8,7 @@
 #include "rooms/CatManager.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 #include "rooms/purchase/BFD_NewDog.h"
 #include "rooms/status/DogCard.h"
@@ -37,7 +38,7 @@ protected:
         h.store().SetInt(CatTravelController::StealingKey(0), 1);
     }
     engine::SceneObject* Spot(int pet) {
-        return RoomController::CurrentRoom()->DogNode->Find("Dog (" + std::to_string(pet) + ")");
+        return LoadedRoom::Get()->DogNode->Find("Dog (" + std::to_string(pet) + ")");
     }
 
     BFD_NewDog* reveal = nullptr;
