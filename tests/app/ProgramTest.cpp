@@ -127,6 +127,14 @@ TEST_F(ProgramTest, ANewPlayersFirstTripPlaysFromStartUpToTheRevealInAScript) {
     EXPECT_NE(run.out.find("ItemAtRoom_0="), std::string::npos) << run.out;
 }
 
+TEST_F(ProgramTest, TripsTwoToFourBuyAPetFromTheAlbumInASecondRun) {
+    const Finished first = Start({"--headless", "--userdir", userDir.string(), "--seed", "7", "--script", MIRTH_FIRST_TRIPS});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Finished later = Start({"--headless", "--userdir", userDir.string(), "--seed", "7", "--script", MIRTH_MORE_PETS});
+    EXPECT_EQ(later.status, 0) << later.err;
+    EXPECT_NE(later.out.find("DogBFDCatalog="), std::string::npos) << later.out;
+}
+
 TEST_F(ProgramTest, AFailedExpectationExitsWithOne) {
     const auto script = Script("frames 1\nexpect-pref Coins 10\n");
     const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", script.string()});
