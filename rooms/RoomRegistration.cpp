@@ -9,6 +9,7 @@
 #include "rooms/BFD_Audio.h"
 #include "rooms/CatData.h"
 #include "rooms/CatTravelController.h"
+#include "rooms/DisableOnStat.h"
 #include "rooms/DogHappyness.h"
 #include "rooms/DogNode.h"
 #include "rooms/Doggo.h"
@@ -77,4 +78,6 @@ void RegisterRoomComponents() {
     // The wardrobe's catalogues.
     engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
     engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");
+    // A control that puts itself away once the roster is full.
+    engine::ComponentRegistry::Register<DisableOnStat>("DisableOnStat");
 }
