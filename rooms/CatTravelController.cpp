@@ -197,6 +197,14 @@ std::optional<int> CatTravelController::BroughtItem() {
     return std::nullopt;
 }
 
+bool CatTravelController::MoveReturnDate(engine::DateTime date) {
+    const int room = LoadedRoom::ID();
+    if (room < 0) return false;
+    DateEvents::UpdateDatePair(ReturnDateKey(room), date);
+    ReturnDateMoved(date);
+    return true;
+}
+
 bool CatTravelController::Travel(int ID) {
     if (!CanTravel()) return false;
     SendCatSteal();

@@ -43,6 +43,9 @@ public:
     static inline engine::Event<eTheftTypes> CatSendToSteal;
     // A send rolled item or coins and schedules the trip next (the pet barks on it).
     static inline engine::Event<> CatTripRolled;
+    // The loaded room's travelling pet is now due at the date given (the bell, the debug control);
+    // a send tells of its date by CatWentToSteal instead.
+    static inline engine::Event<engine::DateTime> ReturnDateMoved;
 
     // What a collection handed over: the room, the item the pet brought (none when the stored id
     // names no item of the room) and whether that item is new to the player.
@@ -65,6 +68,9 @@ public:
     static engine::DateTime ReturnDate();
     // The item the loaded room's pet brings, or none when the stored id is not one of the room's items.
     static std::optional<int> BroughtItem();
+    // Stores a new return date for the loaded room's pet and raises ReturnDateMoved; false, and
+    // nothing written, while no room is loaded.
+    static bool MoveReturnDate(engine::DateTime date);
 
     // Sends the pet when it may travel (never when its return would saturate); false, and nothing
     // changed, otherwise.

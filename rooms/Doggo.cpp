@@ -6,7 +6,6 @@
 #include "core/localisation/LanguageWizard.h"
 #include "core/popups/GenericConfirmation.h"
 #include "core/popups/PopUpManager.h"
-#include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
 #include "core/sound/SoundManager.h"
@@ -332,17 +331,10 @@ void Doggo::TriggerBell() {
 }
 
 void Doggo::FreeBell() {
-    const int room = LoadedRoom::ID();
-    if (room < 0) return;
-    DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now());
-    SoundManager::Play(eSoundClips::Bell);
+    if (CatTravelController::MoveReturnDate(engine::TrustedTime().Now())) SoundManager::Play(eSoundClips::Bell);
 }
 
-void Doggo::HackThreeSeconds() {
-    const int room = LoadedRoom::ID();
-    if (room < 0) return;
-    DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(3));
-}
+void Doggo::HackThreeSeconds() { CatTravelController::MoveReturnDate(engine::TrustedTime().Now().AddSeconds(3)); }
 
 void Doggo::CatIsBack(int value) {
     if (!CatTravelController::CatIsBack()) {

@@ -69,6 +69,8 @@ void DoggoTimmer::Start() {
     Listen(RoomController::OnRoomLoaded, [this](RoomObject& room) { CheckTimers(room); });
     // A send restarts the count, right after the trip was scheduled.
     Listen(CatTravelController::CatWentToSteal, [this](int) { CheckTimers(); });
+    // A moved date counts on at the next tick; the ad offer stays as it is.
+    Listen(CatTravelController::ReturnDateMoved, [this](engine::DateTime date) { due = date; });
     if (engine::Button* button = adButton.Get()) Listen(button->onClick, [this] { ClickAd(); });
     if (engine::Button* button = bellButton.Get()) {
         Listen(button->onClick, [] { onBellRung(); });
@@ -89,8 +91,9 @@ engine::Sequence DoggoTimmer::TickTimers() {
     StopSequence(adOffer);
     adOffer = StartSequence(ShowAd());
 
-    for (engine::DateTime due = CatTravelController::ReturnDate(), now = engine::TrustedTime().Now(); due > now;
-         due = CatTravelController::ReturnDate(), now = engine::TrustedTime().Now()) {
+    // The date is read once; a moved date arrives by ReturnDateMoved.
+    due = CatTravelController::ReturnDate();
+    for (engine::DateTime now = engine::TrustedTime().Now(); due > now; now = engine::TrustedTime().Now()) {
         FollowMinigameScreen();
         if (engine::Label* label = counter.Get()) label->SetText(SecondsLeftText((due - now).TotalSeconds()));
         co_await engine::Wait(kTick);

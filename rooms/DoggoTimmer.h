@@ -7,6 +7,7 @@
 #include "core/sound/eSoundClips.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/store/DateTime.h"
 #include "engine/time/Sequence.h"
 #include "engine/util/Event.h"
 
@@ -19,9 +20,9 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-// Follows the loaded room's trip: sends the pet's figure out, counts the seconds down, offers a
-// rewarded video once the player has some trips behind them, and when the pet is due brings the
-// figure back and tells everyone. It restarts on every room load and every send, also when the
+// Follows the loaded room's trip: tells the pet it went out, counts the seconds down to the return
+// date (read when it starts, then as the trip service moves it), offers a rewarded video once the
+// player has some trips behind them, and when the pet is due tells the pet and everyone else. It restarts on every room load and every send, also when the
 // pet is home, so its listeners check the trip state themselves.
 class DoggoTimmer : public engine::Component {
 public:
@@ -92,6 +93,8 @@ private:
 
     engine::SequenceHandle countdown;
     engine::SequenceHandle adOffer;
+    // When the running countdown's pet is due.
+    engine::DateTime due;
     // The video being watched: what it reported so far.
     struct Watch {
         bool rewarded = false;

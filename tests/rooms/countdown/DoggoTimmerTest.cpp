@@ -141,6 +141,31 @@ TEST_F(CountdownTest, ATripSentByTheTripServiceStartsTheCountAndSendsTheFigureOu
     EXPECT_TRUE(raised.empty());
 }
 
+// The count learns of a moved date from the trip service at its next tick, without a restart (no
+// send is announced); a date written to the store behind its back is not polled.
+TEST_F(CountdownTest, TheCountFollowsAReturnDateTheTripServiceMovesNotTheStoreKey) {
+    SendPet(600);
+    LoadRoom();
+    int sends = 0;
+    const auto sent = CatTravelController::CatWentToSteal.Connect([&](int) { ++sends; });
+    DateEvents::UpdateDatePair("SteallingRoom_0", game.trustedClock().Now().AddSeconds(-1));
+    game.StepSeconds(0.25);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(Seconds(), "600s");
+
+    ASSERT_TRUE(CatTravelController::MoveReturnDate(game.trustedClock().Now().AddSeconds(30.25)));
+    EXPECT_EQ(Seconds(), "600s");
+    game.StepSeconds(0.25);
+    EXPECT_EQ(Seconds(), "30s");
+    pet->HackThreeSeconds();
+    game.StepSeconds(0.25);
+    EXPECT_EQ(Seconds(), "3s");
+    game.Advance(3);
+    game.StepSeconds(0.25);
+    EXPECT_EQ(raised, std::vector<int>{0});
+    EXPECT_EQ(sends, 0);
+}
+
 TEST_F(CountdownTest, TheFirstBellOnThePanelIsFreeAndBringsThePetBackWithinATick) {
     SetTrips(3);
     SendPet(600);
