@@ -4,6 +4,7 @@
 
 #include "core/ads/RewardedVideos.h"
 #include "core/popups/PopUpManager.h"
+#include "core/widgets/HideShowGO.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/util/Log.h"
@@ -36,6 +37,15 @@ void RegisterServices() {
     (void)rating;
     static const engine::Connection moreGames = Doggo::onMoreGamesDeal.Connect(&StoreUI::SetMoreGamesDeal);
     (void)moreGames;
+    // The interface's show/hide buttons ask for the maker's banners on the scene's promotion.
+    static const engine::Connection banners = HideShowGO::CrossPromoAsked.Connect([] {
+        if (OrvoCrossActions* promotion = OrvoCrossActions::instance.Get()) {
+            promotion->ShowCrossPromo();
+        } else {
+            engine::Log::Warning("HideShowGO: no promotion in the scene to show its banners");
+        }
+    });
+    (void)banners;
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
     // The maker's server and the ways out of the game.
     engine::ComponentRegistry::Register<RateMe>("RateMe");

@@ -1,5 +1,7 @@
 #include "core/effects/RotateAllTheTime.h"
 
+#include <cmath>
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -8,5 +10,6 @@ void RotateAllTheTime::Fields(engine::FieldBinder& f) { f("speed", speed); }
 
 void RotateAllTheTime::Update() {
     engine::Transform& transform = object().transform();
-    transform.SetLocalRotation(transform.localRotation() + speed * engine::Time::deltaTime());
+    // Kept within one turn, so hours of turning lose no precision.
+    transform.SetLocalRotation(std::fmod(transform.localRotation() + speed * engine::Time::deltaTime(), 360.0f));
 }

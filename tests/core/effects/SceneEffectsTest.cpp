@@ -52,9 +52,16 @@ TEST_F(SceneEffects, ThePortalTurnsHalfARevolutionASecondOfGameTimeAndStopsWithT
         world.Step(1);  // the first frame starts it
         const float from = portal->transform().localRotation();
         world.Step(static_cast<int>(std::lround(c.seconds * 60)));
-        EXPECT_NEAR(portal->transform().localRotation() - from, c.turned, 0.5f) << c.speed << " for " << c.seconds;
+        EXPECT_NEAR(std::remainder(portal->transform().localRotation() - from - c.turned, 360.0f), 0, 0.5f)
+            << c.speed << " for " << c.seconds;
         engine::Destroy(portal);
     }
+    // An hour of turning stays within one turn, so the angle keeps its precision.
+    engine::SceneObject* busy = world.Create("Busy");
+    busy->AddComponent<RotateAllTheTime>()->speed = 1000;
+    world.Step(3600, 333'333);
+    EXPECT_LT(std::abs(busy->transform().localRotation()), 360.0f);
+
     engine::SceneObject* paused = world.Create("Paused");
     paused->AddComponent<RotateAllTheTime>();
     engine::Time::SetTimeScale(0);
