@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/ads/RewardedVideos.h"
 #include "core/effects/ParticleManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "engine/assets/FieldBinder.h"
-#include "engine/platform/IAdNetwork.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,6 @@
 #include "engine/util/Log.h"
 #include "engine/util/NumberFormat.h"
 #include "engine/util/Random.h"
-#include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/GameHud.h"
 #include "rooms/LoadedRoom.h"
@@ -34,11 +33,6 @@ constexpr engine::Vec2 kPanelAway{0, 1200};
 // count, and its bell would spend the free first ring on nothing.
 void ShowPanel(const engine::Ref<engine::Image>& panel, bool shown) {
     if (engine::Image* image = panel.Get()) image->object().SetActive(shown);
-}
-
-bool VideoReady() {
-    const auto* ads = engine::Services::Get<engine::IAdNetwork>();
-    return ads && ads->IsRewardedVideoAvailable();
 }
 
 // "1,234s": the whole seconds left, rounded.
@@ -128,7 +122,7 @@ engine::Sequence DoggoTimmer::ShowAd() {
         co_return;
     }
     co_await engine::Wait(kFirstAdWait);
-    while (!VideoReady()) co_await engine::Wait(kAdPoll);
+    while (!RewardedVideos::IsAdReady()) co_await engine::Wait(kAdPoll);
     engine::SetShown(adsBanner, true);
     adType = engine::Random::Range(0, 100) < BellAdChance ? 1 : 0;
     engine::SetShown(adTxt, true);
@@ -138,40 +132,16 @@ engine::Sequence DoggoTimmer::ShowAd() {
 }
 
 void DoggoTimmer::ClickAd() {
+    // The countdown lives as long as the game scene; a video outliving it pays nothing.
     if (adType != 0) {
-        ShowRewardedVideo([this] { FreeBell(); });
+        RewardedVideos::ShowRewardedVideo(e_TypeOfReward::getCatBack, [timer = self<DoggoTimmer>()] {
+            if (timer) timer->FreeBell();
+        });
     } else {
-        ShowRewardedVideo([this] { Give50Coins(); });
+        RewardedVideos::ShowRewardedVideo(e_TypeOfReward::give50Coins, [timer = self<DoggoTimmer>()] {
+            if (timer) timer->Give50Coins();
+        });
     }
-}
-
-void DoggoTimmer::ShowRewardedVideo(std::function<void()> reward) {
-    auto* ads = engine::Services::Get<engine::IAdNetwork>();
-    if (!ads || !ads->IsRewardedVideoAvailable()) return;
-    if (!watch.reports.empty() && !watch.closed) return;  // one is playing
-    watch = Watch{};
-    watch.reward = std::move(reward);
-    auto settle = [this] {
-        if (!watch.rewarded || !watch.closed) return;
-        std::function<void()> pay = std::move(watch.reward);
-        watch.reports.clear();
-        if (pay) pay();
-    };
-    watch.reports.push_back(ads->RewardedVideoRewarded.Connect([this, settle](const std::string&) {
-        watch.rewarded = true;
-        settle();
-    }));
-    auto closed = [this, settle] {
-        watch.closed = true;
-        settle();
-    };
-    watch.reports.push_back(ads->RewardedVideoClosed.Connect(closed));
-    watch.reports.push_back(ads->RewardedVideoEnded.Connect(closed));
-    watch.reports.push_back(ads->RewardedVideoShowFailed.Connect([this](const std::string& error) {
-        engine::Log::Warning("DoggoTimmer: the video could not be shown (" + error + "); no reward");
-        watch.reports.clear();
-    }));
-    ads->ShowRewardedVideo();
 }
 
 void DoggoTimmer::FreeBell() {

@@ -88,19 +88,9 @@ private:
     engine::Sequence TickTimers();
     engine::Sequence ShowAd();
     void FollowMinigameScreen();
-    // Shows the network's video; `reward` runs once the video was both rewarded and closed.
-    void ShowRewardedVideo(std::function<void()> reward);
 
     engine::SequenceHandle countdown;
     engine::SequenceHandle adOffer;
     // When the running countdown's pet is due.
     engine::DateTime due;
-    // The video being watched: what it reported so far.
-    struct Watch {
-        bool rewarded = false;
-        bool closed = false;
-        std::function<void()> reward;
-        std::vector<engine::Connection> reports;
-    };
-    Watch watch;
 };

@@ -12,6 +12,7 @@
 #include "rooms/Doggo.h"
 #include "services/ads/OrvoAds.h"
 #include "services/ads/OrvoMomentManager.h"
+#include "services/ads/SocialTracking.h"
 #include "services/ads/StoreUI.h"
 #include "services/notifications/NotificationController.h"
 #include "services/promotion/GoToWeb.h"
@@ -47,6 +48,8 @@ void RegisterServices() {
     });
     (void)banners;
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
+    engine::ComponentRegistry::Register<OrvoMomentManager>("OrvoMomentManager");
+    engine::ComponentRegistry::Register<SocialTracking>("SocialTracking");
     // The maker's server and the ways out of the game.
     engine::ComponentRegistry::Register<RateMe>("RateMe");
     engine::AnimationHooks::Register<RateMe>("RateNow", &RateMe::RateNow);
@@ -84,5 +87,6 @@ void RegisterServices() {
                 }
             },
         .createMoment = &OrvoMomentManager::CreateMoment,
+        .isAdReady = [] { return OrvoAds::instance && OrvoAds::instance->isAdReady(); },
     });
 }

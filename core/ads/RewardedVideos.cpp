@@ -30,3 +30,5 @@ void RewardedVideos::CreateMoment(const std::string& momentName) {
         engine::Log::Info("RewardedVideos: moment " + momentName);
     }
 }
+
+bool RewardedVideos::IsAdReady() { return Registered().isAdReady && Registered().isAdReady(); }

@@ -13,10 +13,13 @@ public:
     struct Service {
         std::function<void(e_TypeOfReward, Callback)> showRewardedVideo;
         std::function<void(const std::string&)> createMoment;
+        std::function<bool()> isAdReady;
     };
 
     static void Register(Service service);
     // `VideoEndCallback` runs at most once, after the video's reward and its closing.
     static void ShowRewardedVideo(e_TypeOfReward type, Callback VideoEndCallback);
     static void CreateMoment(const std::string& momentName);
+    // The network has a video to show now.
+    static bool IsAdReady();
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ComponentTypes.h"
+#include "app/PlatformServices.h"
 #include "app/SceneList.h"
 #include "app/ScriptHooks.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -59,8 +60,13 @@ Harness::Harness(std::shared_ptr<engine::MemoryPrefStore> savedGame, engine::Dat
       wallClock(Install<engine::DeviceClock>(std::make_shared<engine::FakeDeviceClock>(now))),
       trusted(Install<engine::TrustedClock>(std::make_shared<engine::FakeTrustedClock>(now))),
       audioSystem(Install<engine::AudioSystem>(engine::AudioSystem::OpenRecording())),
+      ads(Install<engine::IAdNetwork>(std::make_shared<engine::ScriptedAdNetwork>())),
+      notifier(Install<engine::Notifications>(std::make_shared<engine::FakeNotifications>())),
       presenter(engine::Presentation::Start(gameWorld, screen)),
-      display(presenter.get()) {}
+      display(presenter.get()),
+      platformPolls(app::PollPlatformServices(gameWorld)) {
+    engine::Services::Install<engine::ScreenOrientation>(std::make_shared<engine::ScreenOrientation>());
+}
 
 Harness::~Harness() = default;
 

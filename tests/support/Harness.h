@@ -16,6 +16,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/FakeNotifications.h"
+#include "engine/platform/ScreenOrientation.h"
+#include "engine/platform/ScriptedAdNetwork.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
@@ -29,7 +32,9 @@ namespace test {
 
 // The game headless, as a fresh process would start it, on fakes: a store in memory, device and
 // trusted clocks that move only when told, the recording audio back end, the analytics record, a seeded random generator and a
-// captured log. Frames step on the program's own loop at 1/60 s; taps, keys and scripts go through
+// captured log; the platform's stand-ins: a scripted ad network (videos available, none scripted),
+// the recording notification service and the screen's orientation, polled every frame as the
+// program polls its own. Frames step on the program's own loop at 1/60 s; taps, keys and scripts go through
 // the program's script runner to a presentation that draws no pixels. Everything is reset again
 // when it goes.
 class Harness {
@@ -84,6 +89,8 @@ public:
     engine::FakeTrustedClock& trustedClock() { return *trusted; }
     // What was played, stopped and mixed.
     engine::RecordingAudioBackend& audio() { return *audioSystem->recording(); }
+    engine::ScriptedAdNetwork& adNetwork() { return *ads; }
+    engine::FakeNotifications& notifications() { return *notifier; }
     const engine::LogCapture& log() const { return logCapture; }
     const std::vector<engine::AnalyticsEvent>& analytics() const { return engine::Analytics::Recorded(); }
 
@@ -104,6 +111,8 @@ private:
     std::shared_ptr<engine::FakeDeviceClock> wallClock;
     std::shared_ptr<engine::FakeTrustedClock> trusted;
     std::shared_ptr<engine::AudioSystem> audioSystem;
+    std::shared_ptr<engine::ScriptedAdNetwork> ads;
+    std::shared_ptr<engine::FakeNotifications> notifier;
     engine::World gameWorld;
     engine::PhysicsWorld physics{gameWorld};
     std::unique_ptr<engine::Presentation> presenter;
@@ -111,6 +120,7 @@ private:
     app::FrameLoop loop{gameWorld, display};
     std::ostringstream printed;
     app::ScriptRunner runner{loop, printed};
+    std::vector<engine::Connection> platformPolls;
     int testScenes = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "rooms/DoggoTimmer.h"
 #include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
+#include "services/ads/OrvoAds.h"
 #include "shell/CanvasManager.h"
 #include "support/Harness.h"
 
@@ -31,13 +32,15 @@ namespace {
 using engine::AdEvent;
 using engine::AdEventKind;
 
-// The game scene's pet and countdown panel, a scripted ad network polled every frame, and room 0.
+// The game scene's pet, countdown panel and ads gateway, a scripted ad network polled every frame,
+// and room 0.
 class CountdownTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ads = std::make_shared<engine::ScriptedAdNetwork>();
         engine::Services::Install<engine::IAdNetwork>(ads);
         adPoll = game.world().stages.input.Connect([this] { ads->Update(0); });
+        game.Create("Ads")->AddComponent<OrvoAds>();
         game.Create("Stage");
         pet = Component<Doggo>(game.Instantiate("Prefabs/Doggo"));
         timer = Component<DoggoTimmer>(game.Instantiate("Prefabs/Trips/TripCountdown"));
