@@ -50,6 +50,9 @@ std::string QuickCheck(const Connection& db) {
 }
 
 std::string Copy(const Connection& db, const fs::path& into) {
+    // The copy is synced once, whole, before it replaces the backup: SQLite's own syncs of it
+    // would only repeat that.
+    sqlite3_exec(db.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     Statement vacuum = Prepare(db, "VACUUM INTO ?1");
     if (!vacuum) return db.Error();
     const std::string name = into.string();
@@ -87,10 +90,18 @@ void BackupWriter::Work() {
         wake.wait(lock, [this] { return pending || stopping; });
         if (!pending) return;
         pending = false;
+        copying = true;
         lock.unlock();
         Write(store, backup);
         lock.lock();
+        copying = false;
+        if (!pending) idle.notify_all();
     }
+}
+
+void BackupWriter::Wait() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !pending && !copying; });
 }
 
 bool BackupWriter::Write(const fs::path& store, const fs::path& backup) {

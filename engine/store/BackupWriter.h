@@ -21,6 +21,8 @@ public:
 
     // Asks for a fresh copy; requests made while one waits are one copy.
     void Request();
+    // Returns once every copy asked for so far is made.
+    void Wait();
 
     // The copy itself, on the calling thread. True when the backup was replaced; a warning says
     // why not otherwise.
@@ -33,7 +35,9 @@ private:
     std::filesystem::path backup;
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
     bool pending = false;
+    bool copying = false;
     bool stopping = false;
     std::thread worker;
 };

@@ -318,13 +318,16 @@ void SqlitePrefStore::OpenInMemory(const std::string& why) {
 }
 
 void SqlitePrefStore::KeepBackups() {
-    const fs::path backup = BackupOf(file);
-    BackupWriter::Write(file, backup);
-    backups = std::make_unique<BackupWriter>(file, backup);
+    backups = std::make_unique<BackupWriter>(file, BackupOf(file));
+    backups->Request();
 }
 
 void SqlitePrefStore::RefreshBackup() {
     if (backups) backups->Request();
+}
+
+void SqlitePrefStore::WaitForBackup() {
+    if (backups) backups->Wait();
 }
 
 std::vector<std::string> SqlitePrefStore::Keys() const {

@@ -15,8 +15,9 @@ namespace engine {
 //
 // Commits of power-safe transactions are synced to disk in full, so they survive a power cut too.
 //
-// Opening never fails. Each clean open copies the file to "<file>.backup", and RefreshBackup copies
-// it again off the frame, always from a store that passes the quick check. A damaged file (not a
+// Opening never fails. Each clean open copies the file to "<file>.backup" and RefreshBackup copies
+// it again, both off the frame, always from a store that passes the quick check; closing finishes
+// the copies asked for. A damaged file (not a
 // database, failing its quick check, or, while a backup exists, empty or without the preference
 // table) is moved aside as "<file>.corrupt-<time>" with its journal files and a sound backup with
 // keys in it is restored, or the store starts empty; an error line says which file it uses. A file
@@ -42,6 +43,8 @@ public:
     const std::filesystem::path& File() const { return file; }
     std::vector<std::string> Keys() const override;
     void RefreshBackup() override;
+    // Returns once the backup copies asked for so far (the one of the open among them) are made.
+    void WaitForBackup();
     // True when the store should live in a file but plays from memory for this run.
     bool PlaysFromMemory() const override { return inMemory; }
 

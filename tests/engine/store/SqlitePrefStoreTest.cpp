@@ -139,6 +139,7 @@ protected:
             store.SetInt("gold", 120);
         }
         SqlitePrefStore store(file);
+        store.WaitForBackup();  // the copy of the open holds "gold" only
         store.SetInt("gems", 5);
     }
 
