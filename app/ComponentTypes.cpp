@@ -21,6 +21,7 @@
 #include "progression/ProgressionRegistration.h"
 #include "rooms/RoomRegistration.h"
 #include "rooms/camera/CameraRegistration.h"
+#include "rooms/coins/CoinRegistration.h"
 #include "services/ServiceRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "shell/boot/BootRegistration.h"
@@ -47,6 +48,7 @@ void RegisterComponentTypes() {
     RegisterSettingsComponents();
     RegisterShopComponents();
     RegisterRoomComponents();
+    RegisterCoinComponents();
     RegisterPetComponents();
     RegisterProgressionComponents();
     RegisterServices();

@@ -1,24 +1,18 @@
 #include "core/widgets/SortingGroupAxis.h"
 
-#include "core/widgets/DepthOrder.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 
 void SortingGroupAxis::Fields(engine::FieldBinder& f) {
     f("sortingAxis", sortingAxis);
-    f("FakeOffset", FakeOffset);
-    f("isStatic", isStatic);
+    HeightSorter::Fields(f);
 }
 
-void SortingGroupAxis::Start() {
+bool SortingGroupAxis::FindTarget() {
     if (!sortingAxis) sortingAxis = engine::RefTo(object().GetComponent<engine::SortingGroup>());
-    if (!isStatic) return;
-    Sort();
-    SetEnabled(false);
+    return true;  // without a group it sorts nothing, quietly
 }
 
-void SortingGroupAxis::Update() { Sort(); }
-
-void SortingGroupAxis::Sort() {
-    if (sortingAxis) sortingAxis->sortingOrder = DepthOrder(object().transform().position().y, FakeOffset);
+void SortingGroupAxis::SetOrder(int order) {
+    if (sortingAxis) sortingAxis->sortingOrder = order;
 }

@@ -19,6 +19,7 @@
 #include "core/widgets/SetRandomSpriteFromList.h"
 #include "core/widgets/Shaker.h"
 #include "core/widgets/SortAxis.h"
+#include "core/widgets/SortSpriteAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
 #include "core/widgets/SpriteSwaper.h"
 #include "core/widgets/TapTapNow.h"
@@ -39,6 +40,7 @@ void RegisterWidgetComponents() {
     engine::ComponentRegistry::Register<TweenLooper>("TweenLooper");
     engine::ComponentRegistry::Register<SortAxis>("SortAxis");
     engine::ComponentRegistry::Register<SortingGroupAxis>("SortingGroupAxis");
+    engine::ComponentRegistry::Register<SortSpriteAxis>("SortSpriteAxis");
     engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");
     engine::ComponentRegistry::Register<AnimatedButton>("AnimatedButton");
     engine::ComponentRegistry::Register<UITimer>("UITimer");

@@ -135,6 +135,12 @@ TEST_F(ProgramTest, TripsTwoToFourBuyAPetFromTheAlbumInASecondRun) {
     EXPECT_NE(later.out.find("DogBFDCatalog="), std::string::npos) << later.out;
 }
 
+TEST_F(ProgramTest, TheFirstTripsCoinsPayAsTheirIconsLandInAScript) {
+    const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", MIRTH_FIRST_COINS});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("gold="), std::string::npos) << run.out;
+}
+
 TEST_F(ProgramTest, AFailedExpectationExitsWithOne) {
     const auto script = Script("frames 1\nexpect-pref Coins 10\n");
     const Finished run = Start({"--headless", "--userdir", userDir.string(), "--script", script.string()});

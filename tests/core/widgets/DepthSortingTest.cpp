@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/widgets/SortAxis.h"
+#include "core/widgets/SortSpriteAxis.h"
 #include "core/widgets/SortingGroupAxis.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/util/Log.h"
 #include "engine/util/Services.h"
 #include "support/TestWorld.h"
 
@@ -18,7 +24,11 @@ protected:
     Sorter* Place(float y, bool isStatic = false) {
         engine::SceneObject* object = world.Create("Object");
         object->transform().SetPosition({0.5f, y});
-        group = object->AddComponent<engine::SortingGroup>();
+        if constexpr (std::is_same_v<Sorter, SortSpriteAxis>) {
+            sprite = object->AddComponent<engine::SpriteRenderer>();
+        } else {
+            group = object->AddComponent<engine::SortingGroup>();
+        }
         auto* sorter = object->AddComponent<Sorter>();
         sorter->isStatic = isStatic;
         if constexpr (std::is_same_v<Sorter, SortAxis>) sorter->lRenderer = engine::RefTo(group);
@@ -28,6 +38,7 @@ protected:
 
     test::TestWorld world;
     engine::SortingGroup* group = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
 };
 
 TEST_F(DepthSorting, TheOrderIsMinusTwoHundredPerUnitTruncatedTowardsZero) {
@@ -41,6 +52,9 @@ TEST_F(DepthSorting, TheOrderIsMinusTwoHundredPerUnitTruncatedTowardsZero) {
         Place<SortingGroupAxis>(c.y)->FakeOffset = c.offset;
         world.Step();
         EXPECT_EQ(group->sortingOrder, c.order) << c.y << " " << c.offset;
+        Place<SortSpriteAxis>(c.y)->FakeOffset = c.offset;
+        world.Step();
+        EXPECT_EQ(sprite->sortingOrder, c.order) << "sprite " << c.y << " " << c.offset;
         if (c.offset == 0) {
             Place<SortAxis>(c.y);
             EXPECT_EQ(group->sortingOrder, c.order) << c.y;
@@ -60,6 +74,25 @@ TEST_F(DepthSorting, AMovingObjectIsSortedEveryFrameAndAStaticOneOnce) {
     fixed->object().transform().SetPosition({0, 2});
     world.Step();
     EXPECT_EQ(group->sortingOrder, -200);
+
+    SortSpriteAxis* item = Place<SortSpriteAxis>(-1, true);
+    EXPECT_EQ(sprite->sortingOrder, 200);
+    EXPECT_FALSE(item->enabled());
+    item->object().transform().SetPosition({0, 2});
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 200);
+    SortSpriteAxis* coin = Place<SortSpriteAxis>(-1);
+    coin->object().transform().SetPosition({0, -2});
+    world.Step();
+    EXPECT_EQ(sprite->sortingOrder, 400);
+}
+
+TEST_F(DepthSorting, ASpriteSorterWithoutASpriteSaysSoOnceAndDoesNothing) {
+    engine::LogCapture log;
+    auto* sorter = world.Create("Bare")->AddComponent<SortSpriteAxis>();
+    world.Step(3);
+    EXPECT_FALSE(sorter->enabled());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"SortSpriteAxis on \"Bare\" has no sprite to sort"});
 }
 
 TEST_F(DepthSorting, APetInThePortalStaysAboveTheRoomUntilTheSorterIsEnabledAgain) {

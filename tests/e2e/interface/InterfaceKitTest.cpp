@@ -37,4 +37,12 @@ TEST(InterfaceKit, TheDailyRewardPaysOnceADayAndTheSettingsKeepThePlayersChoices
     for (const auto& line : later.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
 }
 
+TEST(InterfaceKit, ANewPlayerTakesTheRoomsCoinsFiveGoldAnIconOnTheFirstTrip) {
+    test::Harness game;
+    ASSERT_EQ(Play(game, MIRTH_FIRST_COINS), app::kExitSuccess);
+    // 15 for the three coins, then what the first trip brought.
+    EXPECT_GT(game.store().GetInt("gold"), 15);
+    for (const auto& line : game.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
 }  // namespace

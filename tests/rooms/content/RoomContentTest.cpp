@@ -7,6 +7,7 @@
 #include "core/save/OrvoSave.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rect.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Log.h"
@@ -130,7 +131,9 @@ TEST_P(RoomContent, AFullRoomShowsEveryPictureInsideTheRoomClearOfTheOthersTheLo
         const engine::Rect r = WorldRect(*spot->lRenderer);
         EXPECT_TRUE(r.xMin() >= -halfW && r.xMax() <= halfW && r.yMin() >= -halfH && r.yMax() <= halfH)
             << "item " << spot->LocalID << " reaches outside the room";
-        EXPECT_GT(spot->lRenderer->sortingOrder, background->sortingOrder) << spot->LocalID;
+        EXPECT_LT(engine::SortingLayers::IndexOf(background->sortingLayerName),
+                  engine::SortingLayers::IndexOf(spot->lRenderer->sortingLayerName))
+            << "the background lies behind item " << spot->LocalID;
         rects.push_back(r);
     }
     for (std::size_t a = 0; a < items.size(); ++a) {
