@@ -40,6 +40,9 @@
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "rooms/camera/CameraDrag.h"
+#include "rooms/strip/CatSlot.h"
+#include "rooms/status/ActiveDogRecord.h"
+#include "rooms/strip/UISlot.h"
 
 namespace {
 
@@ -73,18 +76,7 @@ AnimatedButton* CurrencyButton() {
     return group ? group->object().GetComponent<AnimatedButton>() : nullptr;
 }
 
-bool IsDogID(int id) { return id >= 0 && id <= Doggo::MaxDogID; }
-
-// The room's active pet as stored; an id that names no pet was not written by the game: a
-// warning, and the room's first pet.
-int StoredActiveDog(int room) {
-    const std::string key = Doggo::ActiveDogKey(room);
-    const int stored = engine::Prefs().GetInt(key, 0);
-    if (IsDogID(stored)) return stored;
-    engine::Log::Warning("Doggo: \"" + key + "\" holds " + std::to_string(stored) + ", no pet of room " +
-                         std::to_string(room) + "; pet 0 is the active one");
-    return 0;
-}
+bool IsDogID(int id) { return ActiveDogRecord::IsDogID(id); }
 
 bool PetIsOut() { return CatTravelController::ReturnDate() > engine::TrustedTime().Now(); }
 
@@ -159,13 +151,28 @@ void Doggo::Awake() {
 
 void Doggo::Start() {
     Listen(DoggoTimmer::onCatBack, [this](int room) { CatIsBack(room); });
+    Listen(UISlot::SlotOpened, [this](CatSlot&) { CallHomeByStrip(); });
+}
+
+void Doggo::CallHomeByStrip() {
+    const int room = LoadedRoom::ID();
+    if (room < 0) return;
+    if (PetIsOut()) {
+        // As the free bell ends it, a moment ago so that it is back at once.
+        DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(-1));
+    }
+    if (!CatTravelController::CatIsBack()) {
+        engine::Log::Info("Doggo: the pet is home; the strip's bell has nothing to collect");
+        return;
+    }
+    if (BFDManager* reveal = BFDManager::instance.Get()) reveal->CallBfd(CoinPoint());
 }
 
 void Doggo::SetDog(RoomObject& LoadedRoom) {
     const int room = LoadedRoom.UniqueId;
     engine::Log::Info("By LoadedRoom: " + std::to_string(room));
     OrvoSave::SetPairedIntValue(OrvoSaveNames::MixedKeys::DogRoom, 0, room, 1);
-    zarvikID = StoredActiveDog(room);
+    zarvikID = ActiveDogRecord::Read(room);
     Dress(room);
     if (DogHappyness* happyness = DogHappyness::instance.Get()) happyness->CheckHappyness();
 }

@@ -75,6 +75,9 @@ public:
     void BellCall();
     void TriggerBell();
     void FreeBell();
+    // A strip slot opened (its bell or its ad bell): a trip under way ends now and its loot is
+    // collected; a pet at home has nothing to collect.
+    void CallHomeByStrip();
     // At the end of every countdown, with its room.
     void CatIsBack(int value);
     void HideItem();

@@ -31,6 +31,12 @@
 #include "rooms/status/ShowAfterXTrips.h"
 #include "rooms/status/ShowDogCost.h"
 #include "rooms/status/StealSendCounter.h"
+#include "rooms/strip/AdBellUI.h"
+#include "rooms/strip/BellUI.h"
+#include "rooms/strip/CatSlotsActions.h"
+#include "rooms/strip/CatTraveler.h"
+#include "rooms/strip/TimerManager.h"
+#include "rooms/strip/UISlot.h"
 #include "rooms/wardrobe/BoutiqueSObject.h"
 #include "rooms/wardrobe/BoutiqueType.h"
 
@@ -75,6 +81,16 @@ void RegisterRoomComponents() {
     // Buying a pet.
     engine::ComponentRegistry::Register<BFD_NewDog>("BFD_NewDog");
     engine::AnimationHooks::Register<BFD_NewDog>("BuyDog", &BFD_NewDog::BuyDog);
+    // The trip strip.
+    engine::ComponentRegistry::Register<CatSlotsActions>("CatSlotsActions");
+    engine::ComponentRegistry::Register<TimerManager>("TimerManager");
+    engine::ComponentRegistry::Register<UISlot>("UISlot");
+    engine::AnimationHooks::Register<UISlot>("TryOpenSocket", &UISlot::TryOpenSocket);
+    engine::AnimationHooks::Register<UISlot>("BellCall", &UISlot::BellCall);
+    engine::ComponentRegistry::Register<BellUI>("BellUI");
+    engine::ComponentRegistry::Register<AdBellUI>("AdBellUI");
+    engine::AnimationHooks::Register<AdBellUI>("OnTap", &AdBellUI::OnTap);
+    engine::ComponentRegistry::Register<CatTraveler>("CatTraveler");
     // The wardrobe's catalogues.
     engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
     engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");

@@ -381,7 +381,7 @@ TEST_F(ActivePet, ActivePetIdsOutsideTheRosterAreIgnoredWithAWarning) {
         engine::LogCapture log;
         LoadRoom(2);
         EXPECT_EQ(pet()->GetDog(), 0) << stored;
-        EXPECT_TRUE(log.Contains("Doggo: \"ActiveDogAtRoom_2\" holds " + std::to_string(stored) +
+        EXPECT_TRUE(log.Contains("\"ActiveDogAtRoom_2\" holds " + std::to_string(stored) +
                                  ", no pet of room 2; pet 0 is the active one"));
     }
     pet()->SetDog(4);
