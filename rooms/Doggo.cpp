@@ -155,11 +155,9 @@ void Doggo::Start() {
 }
 
 void Doggo::CallHomeByStrip() {
-    const int room = LoadedRoom::ID();
-    if (room < 0) return;
     if (PetIsOut()) {
         // As the free bell ends it, a moment ago so that it is back at once.
-        DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), engine::TrustedTime().Now().AddSeconds(-1));
+        CatTravelController::MoveReturnDate(engine::TrustedTime().Now().AddSeconds(-1));
     }
     if (!CatTravelController::CatIsBack()) {
         engine::Log::Info("Doggo: the pet is home; the strip's bell has nothing to collect");
