@@ -7,18 +7,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/HierarchyOrder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 namespace {
-
-// Sibling indices from the top of the scene down: a later path is drawn later.
-std::vector<int> HierarchyPath(const SceneObject& object) {
-    std::vector<int> path;
-    for (const SceneObject* o = &object; o; o = o->parent()) path.insert(path.begin(), o->SiblingIndex());
-    return path;
-}
 
 struct DrawKey {
     int layer = -1;
@@ -45,7 +39,7 @@ DrawKey KeyOf(const SceneObject& object) {
 SceneObject* ColliderRaycaster::HitTest(Vec2 worldPoint) {
     SceneObject* top = nullptr;
     DrawKey topKey;
-    for (Collider* collider : physics.OverlapPointAll(worldPoint)) {
+    for (Collider* collider : physics.OverlapPointAll(worldPoint, PhysicsLayers::kAll, PhysicsSpace::Room)) {
         SceneObject& object = collider->object();
         DrawKey key = KeyOf(object);
         if (!top || topKey < key) {
@@ -54,6 +48,14 @@ SceneObject* ColliderRaycaster::HitTest(Vec2 worldPoint) {
         }
     }
     return top;
+}
+
+std::vector<SceneObject*> ColliderRaycaster::InterfaceHits(Vec2 canvasPoint) {
+    std::vector<SceneObject*> hits;
+    for (Collider* collider : physics.OverlapPointAll(canvasPoint, PhysicsLayers::kAll, PhysicsSpace::Interface)) {
+        hits.push_back(&collider->object());
+    }
+    return hits;
 }
 
 std::optional<Vec2> ColliderRaycaster::TapPoint(const SceneObject& object) {

@@ -26,6 +26,7 @@ namespace {
 constexpr float kStepSeconds = 0.02f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr float kCanvasUnitsPerMetre = 100;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -45,15 +46,17 @@ b2BodyType BoxType(BodyType type) {
     return b2_dynamicBody;
 }
 
-// Where a collider's own units sit on its body, seen from the body's unscaled pose: the body
-// object's scale, then the local maps down to the collider. Built from local maps alone, it does
-// not wobble as the body moves.
-Affine2 PlacementOn(const SceneObject& colliderObject, const SceneObject& bodyObject) {
+// Where a collider's own units sit on its body, in its space's units, seen from the body's
+// unscaled pose: the body object's scale, then the local maps down to the collider. Built from
+// local maps alone, it does not wobble as the body moves; a tilt about the x axis is no 2D shape's
+// business and stays out.
+Affine2 PlacementOn(const SceneObject& colliderObject, const SceneObject& bodyObject, float spaceScale) {
     Affine2 path;
     for (const SceneObject* o = &colliderObject; o && o != &bodyObject; o = o->parent()) {
-        path = o->transform().LocalMatrix() * path;
+        const Transform& t = o->transform();
+        path = Affine2::Compose(t.localPosition(), t.localRotation(), t.localScale()) * path;
     }
-    return Affine2::Compose({0, 0}, 0, bodyObject.transform().lossyScale()) * path;
+    return Affine2::Compose({0, 0}, 0, bodyObject.transform().lossyScale() * spaceScale) * path;
 }
 
 bool GoingAway(const SceneObject& object) {
@@ -80,11 +83,14 @@ bool Hullable(const std::vector<b2Vec2>& points) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) {
-    box = std::make_unique<b2World>(b2Vec2(worldGravity.x, worldGravity.y));
+    interfaceSpace.unitsPerMetre = kCanvasUnitsPerMetre;
+    for (Space* space : {&roomSpace, &interfaceSpace}) {
+        space->box = std::make_unique<b2World>(b2Vec2(worldGravity.x, worldGravity.y));
+        space->box->SetContactListener(&tracker);
+        space->box->SetAllowSleeping(false);
+    }
     previous = current;
     current = this;
-    box->SetContactListener(&tracker);
-    box->SetAllowSleeping(false);
     physicsStage = world.stages.physics.Connect([this] { Step(); });
     raycaster = std::make_shared<ColliderRaycaster>(*this);
     Services::Install<WorldRaycaster>(raycaster);
@@ -104,7 +110,9 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     if (!Finite(gravity)) return;
     worldGravity = gravity;
-    box->SetGravity(b2Vec2(gravity.x / unitsPerMetre, gravity.y / unitsPerMetre));
+    const b2Vec2 metres(gravity.x / roomSpace.unitsPerMetre, gravity.y / roomSpace.unitsPerMetre);
+    roomSpace.box->SetGravity(metres);
+    interfaceSpace.box->SetGravity(metres);
 }
 
 void PhysicsWorld::SetUnitsPerMetre(float units) {
@@ -113,25 +121,29 @@ void PhysicsWorld::SetUnitsPerMetre(float units) {
         Log::Warning("Physics units per metre can change only before the first body");
         return;
     }
-    unitsPerMetre = units;
+    roomSpace.unitsPerMetre = units;
     SetGravity(worldGravity);
 }
 
-b2Body* PhysicsWorld::CreateBody(int type, Vec2 position, float rotation) {
+b2Body* PhysicsWorld::CreateBody(int type, Vec2 position, float rotation, const SpaceFrame& frame) {
+    Space& space = SpaceFor(frame.space);
+    const Vec2 p = frame.toSpace.Apply(position);
     b2BodyDef def;
     def.type = static_cast<b2BodyType>(type);
-    def.position.Set(position.x / unitsPerMetre, position.y / unitsPerMetre);
+    def.position.Set(p.x / space.unitsPerMetre, p.y / space.unitsPerMetre);
     def.angle = rotation * kDegToRad;
     def.allowSleep = false;
-    return box->CreateBody(&def);
+    return space.box->CreateBody(&def);
 }
 
 void PhysicsWorld::Add(PhysicsBody& body) {
     if (body.physicsId) return;
     body.physicsId = nextId++;
     const Transform& t = body.object().transform();
-    BodyEntry entry{.component = body.self<PhysicsBody>(), .position = t.position(), .rotation = t.rotation()};
-    entry.body = CreateBody(BoxType(body.type), entry.position, entry.rotation);
+    const SpaceFrame frame = FrameOf(body.object());
+    BodyEntry entry{.component = body.self<PhysicsBody>(), .position = t.position(), .rotation = t.rotation(),
+                    .space = frame.space};
+    entry.body = CreateBody(BoxType(body.type), entry.position, entry.rotation, frame);
     bodies.emplace(body.physicsId, std::move(entry));
     // Colliders at or below it move onto it.
     for (auto& [id, c] : colliders) {
@@ -147,17 +159,34 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
     auto it = bodies.find(body.physicsId);
     body.physicsId = 0;
     if (it == bodies.end()) return;
-    for (auto& [id, c] : colliders) {
-        if (c.bodyId != it->first) continue;
-        tracker.Forget(id);
+    DestroyBody(it->first, it->second);
+    bodies.erase(it);
+}
+
+void PhysicsWorld::DestroyBody(std::uint32_t id, BodyEntry& entry) {
+    for (auto& [colliderId, c] : colliders) {
+        if (c.bodyId != id) continue;
+        tracker.Forget(colliderId);
         c.fixtures.clear();  // they go with the body
         c.body = nullptr;
         c.bodyId = 0;
         c.reshape = true;
     }
     shapesChanged = true;
-    box->DestroyBody(it->second.body);
-    bodies.erase(it);
+    SpaceFor(entry.space).box->DestroyBody(entry.body);
+    entry.body = nullptr;
+}
+
+void PhysicsWorld::MoveBody(std::uint32_t id, BodyEntry& entry, const SpaceFrame& frame) {
+    DestroyBody(id, entry);
+    PhysicsBody& component = *entry.component.Get();
+    const Transform& t = component.object().transform();
+    entry.space = frame.space;
+    entry.position = t.position();
+    entry.rotation = t.rotation();
+    entry.body = CreateBody(BoxType(component.type), entry.position, entry.rotation, frame);
+    entry.massChanged = true;
+    component.changed = true;  // its velocity goes along
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -200,21 +229,25 @@ void PhysicsWorld::DropFixtures(ColliderEntry& entry) {
         }
     }
     entry.fixtures.clear();
-    if (entry.ownBody) box->DestroyBody(entry.ownBody);
+    if (entry.ownBody) SpaceFor(entry.space).box->DestroyBody(entry.ownBody);
     entry.ownBody = nullptr;
     entry.body = nullptr;
 }
 
-void PhysicsWorld::SyncBody(BodyEntry& entry) {
+void PhysicsWorld::SyncBody(std::uint32_t id, BodyEntry& entry) {
     PhysicsBody* component = entry.component.Get();
     if (!component) return;
+    const SpaceFrame frame = FrameOf(component->object());
+    if (frame.space != entry.space) MoveBody(id, entry, frame);
+    const float unitsPerMetre = SpaceFor(entry.space).unitsPerMetre;
     b2Body& body = *entry.body;
     const Transform& t = component->object().transform();
     const Vec2 position = t.position();
     const float rotation = t.rotation();
     if (position != entry.position || rotation != entry.rotation) {  // moved by code
         if (Finite(position) && std::isfinite(rotation)) {
-            body.SetTransform(b2Vec2(position.x / unitsPerMetre, position.y / unitsPerMetre), rotation * kDegToRad);
+            const Vec2 p = frame.toSpace.Apply(position);
+            body.SetTransform(b2Vec2(p.x / unitsPerMetre, p.y / unitsPerMetre), rotation * kDegToRad);
         }
         entry.position = position;
         entry.rotation = rotation;
@@ -248,24 +281,28 @@ void PhysicsWorld::SyncCollider(std::uint32_t id, ColliderEntry& entry) {
     const std::uint32_t bodyId = body ? body->physicsId : 0;
     if (bodyId != entry.bodyId) entry.reshape = true;
     SceneObject& bodyObject = body ? body->object() : collider->object();
-    if (!bodyId && entry.ownBody) {
+    const SpaceFrame frame = FrameOf(bodyObject);
+    if (!bodyId && entry.ownBody && frame.space != entry.space) entry.reshape = true;
+    if (!bodyId && entry.ownBody && !entry.reshape) {
         const Transform& t = bodyObject.transform();
         const Vec2 position = t.position();
         const float rotation = t.rotation();
         if ((position != entry.ownPosition || rotation != entry.ownRotation) && Finite(position) &&
             std::isfinite(rotation)) {
-            entry.ownBody->SetTransform(b2Vec2(position.x / unitsPerMetre, position.y / unitsPerMetre),
-                                        rotation * kDegToRad);
+            const float unitsPerMetre = SpaceFor(entry.space).unitsPerMetre;
+            const Vec2 p = frame.toSpace.Apply(position);
+            entry.ownBody->SetTransform(b2Vec2(p.x / unitsPerMetre, p.y / unitsPerMetre), rotation * kDegToRad);
             entry.ownPosition = position;
             entry.ownRotation = rotation;
         }
     }
-    const Affine2 placement = PlacementOn(collider->object(), bodyObject);
+    const Affine2 placement = PlacementOn(collider->object(), bodyObject, frame.scale);
     if (!entry.reshape && SamePlacement(placement, entry.builtPlacement)) return;
-    Rebuild(id, entry, placement);
+    Rebuild(id, entry, placement, frame);
 }
 
-void PhysicsWorld::Rebuild(std::uint32_t id, ColliderEntry& entry, const Affine2& placement) {
+void PhysicsWorld::Rebuild(std::uint32_t id, ColliderEntry& entry, const Affine2& placement,
+                           const SpaceFrame& frame) {
     Collider& collider = *entry.component.Get();
     PhysicsBody* body = collider.body();
     const std::uint32_t bodyId = body ? body->physicsId : 0;
@@ -289,13 +326,17 @@ void PhysicsWorld::Rebuild(std::uint32_t id, ColliderEntry& entry, const Affine2
         return;
     }
     if (bodyId) {
-        entry.body = bodies.at(bodyId).body;
+        const BodyEntry& carrier = bodies.at(bodyId);
+        entry.body = carrier.body;
+        entry.space = carrier.space;
     } else {
         const Transform& t = collider.object().transform();
         entry.ownPosition = t.position();
         entry.ownRotation = t.rotation();
-        entry.ownBody = entry.body = CreateBody(b2_staticBody, entry.ownPosition, entry.ownRotation);
+        entry.space = frame.space;
+        entry.ownBody = entry.body = CreateBody(b2_staticBody, entry.ownPosition, entry.ownRotation, frame);
     }
+    const float unitsPerMetre = SpaceFor(entry.space).unitsPerMetre;
     const float linearScale = std::sqrt(std::abs(placement.a * placement.d - placement.b * placement.c));
     const bool mirrored = placement.a * placement.d - placement.b * placement.c < 0;
     const auto toBox = [&](Vec2 p) {
@@ -357,7 +398,7 @@ void PhysicsWorld::FixMass(b2Body& body) {
 
 void PhysicsWorld::Sync() {
     shapesChanged = false;
-    for (auto& [id, entry] : bodies) SyncBody(entry);
+    for (auto& [id, entry] : bodies) SyncBody(id, entry);
     for (auto& [id, entry] : colliders) SyncCollider(id, entry);
     FixMasses();
 }
@@ -383,9 +424,14 @@ void PhysicsWorld::WriteBack() {
     for (auto& [id, entry] : bodies) {
         PhysicsBody* component = entry.component.Get();
         if (!component || entry.body->GetType() == b2_staticBody) continue;
+        const float unitsPerMetre = SpaceFor(entry.space).unitsPerMetre;
         const b2Vec2 p = entry.body->GetPosition();
+        Vec2 position{p.x * unitsPerMetre, p.y * unitsPerMetre};
+        if (entry.space == PhysicsSpace::Interface) {
+            position = FrameOf(component->object()).toSpace.Inverse().Apply(position);
+        }
         Transform& t = component->object().transform();
-        t.SetPosition({p.x * unitsPerMetre, p.y * unitsPerMetre});
+        t.SetPosition(position);
         t.SetRotation(entry.body->GetAngle() * kRadToDeg);
         entry.position = t.position();
         entry.rotation = t.rotation();
@@ -423,7 +469,7 @@ void PhysicsWorld::SensorPass() {
             } query;
             query.self = fixture;
             query.out = &overlapping;
-            box->QueryAABB(&query, bounds);
+            SpaceFor(entry.space).box->QueryAABB(&query, bounds);
         }
     }
     std::sort(overlapping.begin(), overlapping.end());
@@ -483,7 +529,8 @@ void PhysicsWorld::Deliver() {
 
 void PhysicsWorld::Step() {
     Sync();
-    box->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    roomSpace.box->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    interfaceSpace.box->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
     WriteBack();
     SensorPass();
     Deliver();
@@ -495,12 +542,13 @@ Collider* PhysicsWorld::Accept(b2Fixture* fixture, std::uint16_t mask) const {
 }
 
 std::optional<PhysicsWorld::RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
-                                                         std::uint16_t mask) {
+                                                         std::uint16_t mask, PhysicsSpace space) {
     const float length = direction.Length();
     if (!Finite(origin) || !(length > 0) || !std::isfinite(length) || !(distance > 0) || !std::isfinite(distance)) {
         return std::nullopt;
     }
     SyncShapes();
+    const float unitsPerMetre = SpaceFor(space).unitsPerMetre;
     const Vec2 end = origin + direction * (distance / length);
     struct Closest : b2RayCastCallback {
         const PhysicsWorld* physics;
@@ -517,7 +565,7 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 dire
     closest.physics = this;
     closest.mask = mask;
     closest.Scale = unitsPerMetre;
-    box->RayCast(&closest, b2Vec2(origin.x / unitsPerMetre, origin.y / unitsPerMetre),
+    SpaceFor(space).box->RayCast(&closest, b2Vec2(origin.x / unitsPerMetre, origin.y / unitsPerMetre),
                  b2Vec2(end.x / unitsPerMetre, end.y / unitsPerMetre));
     return closest.hit;
 }
@@ -556,29 +604,33 @@ std::vector<Collider*> Overlapping(b2World& box, const b2Shape& shape, std::size
 
 }  // namespace
 
-std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, std::uint16_t mask) {
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, std::uint16_t mask,
+                                                      PhysicsSpace space) {
     if (!Finite(centre) || !(radius > 0) || !std::isfinite(radius)) return {};
     SyncShapes();
+    Space& in = SpaceFor(space);
     b2CircleShape circle;
-    circle.m_p.Set(centre.x / unitsPerMetre, centre.y / unitsPerMetre);
-    circle.m_radius = radius / unitsPerMetre;
-    return Overlapping(*box, circle, SIZE_MAX, [&](b2Fixture* f) { return Accept(f, mask); });
+    circle.m_p.Set(centre.x / in.unitsPerMetre, centre.y / in.unitsPerMetre);
+    circle.m_radius = radius / in.unitsPerMetre;
+    return Overlapping(*in.box, circle, SIZE_MAX, [&](b2Fixture* f) { return Accept(f, mask); });
 }
 
-Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::uint16_t mask) {
+Collider* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::uint16_t mask, PhysicsSpace space) {
     if (!Finite(centre) || !(radius > 0) || !std::isfinite(radius)) return nullptr;
     SyncShapes();
+    Space& in = SpaceFor(space);
     b2CircleShape circle;
-    circle.m_p.Set(centre.x / unitsPerMetre, centre.y / unitsPerMetre);
-    circle.m_radius = radius / unitsPerMetre;
-    auto found = Overlapping(*box, circle, 1, [&](b2Fixture* f) { return Accept(f, mask); });
+    circle.m_p.Set(centre.x / in.unitsPerMetre, centre.y / in.unitsPerMetre);
+    circle.m_radius = radius / in.unitsPerMetre;
+    auto found = Overlapping(*in.box, circle, 1, [&](b2Fixture* f) { return Accept(f, mask); });
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, std::uint16_t mask) {
+std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, std::uint16_t mask, PhysicsSpace space) {
     if (!Finite(point)) return {};
     SyncShapes();
-    const b2Vec2 p(point.x / unitsPerMetre, point.y / unitsPerMetre);
+    Space& in = SpaceFor(space);
+    const b2Vec2 p(point.x / in.unitsPerMetre, point.y / in.unitsPerMetre);
     struct Query : b2QueryCallback {
         const PhysicsWorld* physics;
         std::uint16_t mask;
@@ -598,12 +650,12 @@ std::vector<Collider*> PhysicsWorld::OverlapPointAll(Vec2 point, std::uint16_t m
     b2AABB bounds;
     bounds.lowerBound = p;
     bounds.upperBound = p;
-    box->QueryAABB(&query, bounds);
+    in.box->QueryAABB(&query, bounds);
     return std::move(query.found);
 }
 
-Collider* PhysicsWorld::OverlapPoint(Vec2 point, std::uint16_t mask) {
-    auto found = OverlapPointAll(point, mask);
+Collider* PhysicsWorld::OverlapPoint(Vec2 point, std::uint16_t mask, PhysicsSpace space) {
+    auto found = OverlapPointAll(point, mask, space);
     return found.empty() ? nullptr : found.front();
 }
 

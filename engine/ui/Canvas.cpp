@@ -149,6 +149,10 @@ Graphic* Canvas::Raycast(Vec2 screen) {
     return top;
 }
 
+bool Canvas::Reaches(const SceneObject& element, Vec2 screen) const {
+    return CanvasGroup::BlocksRaycastsAt(element) && InsideMasks(element, screen, eventCamera());
+}
+
 void Canvas::OnEnable() { enabledCanvases.push_back(this); }
 void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
 

@@ -39,6 +39,9 @@ public:
     void Layout();
     // The top-most tap target under a screen point (pixels, y up), or null.
     Graphic* Raycast(Vec2 screen);
+    // Whether a pointer at the screen point reaches an element of the canvas: no canvas group
+    // above it blocks the pointer and no mask above it cuts the point off.
+    bool Reaches(const SceneObject& element, Vec2 screen) const;
     // The camera screen points go through: null for screen space.
     Camera* eventCamera() const;
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/HierarchyOrder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,30 @@ EventSystem::~EventSystem() {
     if (current == this) current = previous;
 }
 
+namespace {
+
+// Of the canvas's graphic under the point and its elements' colliders holding it, the one drawn
+// last.
+SceneObject* TopElementAt(Canvas& canvas, Vec2 screen, WorldRaycaster* raycaster) {
+    Graphic* graphic = canvas.Raycast(screen);
+    SceneObject* top = graphic ? graphic->objectPtr() : nullptr;
+    if (!raycaster || canvas.renderMode == RenderMode::WorldSpace) return top;
+    SceneObject& root = canvas.object();
+    std::vector<int> topPath = top ? HierarchyPath(*top) : std::vector<int>{};
+    for (SceneObject* element : raycaster->InterfaceHits(root.transform().InverseTransformPoint(screen))) {
+        if (element != &root && !element->IsChildOf(&root)) continue;
+        if (!canvas.Reaches(*element, screen)) continue;
+        std::vector<int> path = HierarchyPath(*element);
+        if (!top || topPath < path) {
+            top = element;
+            topPath = std::move(path);
+        }
+    }
+    return top;
+}
+
+}  // namespace
+
 EventSystem::Hit EventSystem::RaycastAt(Vec2 screen) const {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Canvas::all()) {
@@ -41,14 +66,14 @@ EventSystem::Hit EventSystem::RaycastAt(Vec2 screen) const {
         if (!aScreen && la != lb) return la > lb;
         return a->sortingOrder > b->sortingOrder;
     });
+    WorldRaycaster* raycaster = Services::Get<WorldRaycaster>();
     for (Canvas* canvas : canvases) {
-        if (Graphic* graphic = canvas->Raycast(screen)) {
+        if (SceneObject* element = TopElementAt(*canvas, screen, raycaster)) {
             Camera* camera = canvas->eventCamera();
-            return {graphic->objectPtr()->ref(), camera ? camera->ScreenToWorldPoint(screen) : screen, true};
+            return {element->ref(), camera ? camera->ScreenToWorldPoint(screen) : screen, true};
         }
     }
     Camera* camera = Camera::main();
-    WorldRaycaster* raycaster = Services::Get<WorldRaycaster>();
     if (!camera || !raycaster) return {};
     const Vec2 world = camera->ScreenToWorldPoint(screen);
     SceneObject* object = raycaster->HitTest(world);
@@ -156,16 +181,19 @@ std::optional<Vec2> EventSystem::ScreenPointOf(const SceneObject& object) {
         if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
     }
     if (canvas) canvas->Layout();  // where it will be when the tap arrives
-    if (const auto* rect = object.GetComponent<RectTransform>(); rect && canvas) {
-        const auto corners = rect->GetWorldCorners();
-        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    std::optional<Vec2> world;
+    if (WorldRaycaster* raycaster = Services::Get<WorldRaycaster>()) world = raycaster->TapPoint(object);
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (canvas && (world || rect)) {
+        if (!world) {
+            const auto corners = rect->GetWorldCorners();
+            world = (corners[0] + corners[2]) * 0.5f;
+        }
         const Camera* camera = canvas->eventCamera();
-        return camera ? camera->WorldToScreenPoint(centre) : centre;
+        return camera ? camera->WorldToScreenPoint(*world) : *world;
     }
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
-    std::optional<Vec2> world;
-    if (WorldRaycaster* raycaster = Services::Get<WorldRaycaster>()) world = raycaster->TapPoint(object);
     return camera->WorldToScreenPoint(world ? *world : object.transform().position());
 }
 

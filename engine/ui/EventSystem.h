@@ -14,8 +14,9 @@ class World;
 struct PointerInput;
 
 // Delivers the frame's pointer changes (pointer stage) to what they hit, top-most first: the
-// screen canvases in sorting order, the world-space canvases, then scene objects with a 2D
-// collider (through the installed WorldRaycaster). An interface hit swallows the pointer, so
+// screen canvases in sorting order (their graphics and their elements' colliders, in drawing
+// order), the world-space canvases, then room objects with a 2D collider (through the installed
+// WorldRaycaster). An interface hit swallows the pointer, so
 // colliders behind it never see it. A press stays with the object that took it: release gives up,
 // then click if still over it (also after a drag), then end-drag.
 class EventSystem {
@@ -37,8 +38,8 @@ public:
         bool interface = false;
     };
     Hit RaycastAt(Vec2 screen) const;
-    // Where a tap on the object lands: its rectangle's centre, or its collider's centre or else its
-    // position through the main camera; nothing for an inactive object.
+    // Where a tap on the object lands: its collider's centre, or else its rectangle's centre, or
+    // else its position through the main camera; nothing for an inactive object.
     static std::optional<Vec2> ScreenPointOf(const SceneObject& object);
     // Presses and releases at the object's screen point in the next frame (scripts' `tap NAME`).
     static bool Tap(const SceneObject& object);
