@@ -1,7 +1,6 @@
 #include "core/popups/CloseBackBTN.h"
 
 #include "core/popups/PopUpManager.h"
-#include "core/widgets/AnimatedButton.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -9,11 +8,8 @@ void CloseBackBTN::Start() {
     auto close = [self = self<CloseBackBTN>()] {
         if (self) self->CloseWindow();
     };
-    if (auto* animated = object().GetComponent<AnimatedButton>()) {
-        Listen(animated->onClick, close);
-    } else if (auto* button = object().GetComponent<engine::Button>()) {
-        Listen(button->onClick, close);
-    }
+    // An AnimatedButton is its object's button too.
+    if (auto* button = object().GetComponent<engine::Button>()) Listen(button->onClick, close);
 }
 
 void CloseBackBTN::CloseWindow() {

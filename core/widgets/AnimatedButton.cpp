@@ -4,14 +4,15 @@
 #include "engine/scene/SceneObject.h"
 
 void AnimatedButton::Fields(engine::FieldBinder& f) {
-    f("interactable", interactable);
+    engine::Button::Fields(f);
     f("calls", calls);
 }
 
+// Without an animator a press only clicks.
 void AnimatedButton::Start() { m_animator = engine::RefTo(object().GetComponent<engine::Animator>()); }
 
 void AnimatedButton::OnPointerClick(engine::PointerEventData& data) {
-    if (data.button != engine::PointerButton::Left || !interactable) return;
+    if (data.button != engine::PointerButton::Left || !IsInteractable()) return;
     Press();
 }
 

@@ -4,17 +4,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/calls/SceneCall.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/PointerHandlers.h"
-#include "engine/util/Event.h"
+#include "engine/ui/Button.h"
 
 // The interface's click widget: a primary click while interactable plays the press animation
-// ("Pressed") and raises onClick.
-class AnimatedButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
+// ("Pressed") of the animator on its object and raises onClick. It is its object's button, so
+// whatever listens to the object's button hears it.
+class AnimatedButton : public engine::Button {
 public:
-    bool interactable = true;
-    engine::Event<> onClick;
     // What scene data binds to the click; they run after onClick's listeners.
     std::vector<engine::SceneCall> calls;
 
@@ -23,7 +20,6 @@ public:
     // The click alone, with no checks and no animation.
     void InvokeOnClickAction();
 
-    void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerClick(engine::PointerEventData& data) override;
     void Fields(engine::FieldBinder& f) override;
     void Start() override;

@@ -31,6 +31,7 @@
 #include "core/widgets/UILogNode.h"
 #include "core/widgets/UILogScroll.h"
 #include "core/widgets/UITimer.h"
+#include "core/widgets/threeDots.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -44,6 +45,7 @@ void RegisterWidgetComponents() {
     engine::ComponentRegistry::Register<AnimatedGameText>("AnimatedGameText");
     engine::ComponentRegistry::Register<AnimatedButton>("AnimatedButton");
     engine::ComponentRegistry::Register<UITimer>("UITimer");
+    engine::ComponentRegistry::Register<threeDots>("threeDots");
     engine::ComponentRegistry::Register<UIDragger>("UIDragger");
     engine::AnimationHooks::Register<UIDragger>("FakeSwipeLeft", &UIDragger::FakeSwipeLeft);
     engine::AnimationHooks::Register<UIDragger>("FakeSwipeRight", &UIDragger::FakeSwipeRight);

@@ -10,6 +10,7 @@
 #include "core/sound/SoundClips.h"
 #include "core/sound/SubscribeRandomSoundClip.h"
 #include "core/sound/SubscribeSoundClip.h"
+#include "core/widgets/AnimatedButton.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
@@ -59,6 +60,19 @@ TEST_F(ClipComponents, ClickSoundsPlayTheirClipOnEveryClick) {
         Click(control);
         EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"TAP_POP_RR1_POST", "TAP_POP_RR1_POST"}));
         for (const Entry& play : Plays()) EXPECT_FLOAT_EQ(play.volume, 1);
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ClipComponents, ClickSoundsHearTheInterfacesAnimatedButtonsPress) {
+    for (auto add : {&AddTapSound<SubscribeSoundClip>, &AddTapSound<ButtonSoundClip>, &AddTapSound<ButtonSubscribeAndPlay>}) {
+        Forget();
+        engine::SceneObject* control = Control("Animated", false);
+        auto* button = control->AddComponent<AnimatedButton>();
+        add(control);
+        world.Step();
+        button->Press();
+        EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"TAP_POP_RR1_POST"}));
     }
     EXPECT_TRUE(log.Lines().empty());
 }

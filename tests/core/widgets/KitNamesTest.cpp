@@ -12,7 +12,9 @@ TEST(KitNames, EveryWidgetAndEffectIsKnownByName) {
          {// bursts and flash
           "GameEmmiterController", "ParticleOnEnable", "FlashEffect", "ParticleExample",
           // tweeners and depth sorting
-          "ScaleTweener", "TweenCaller", "TweenLooper", "SortAxis", "SortingGroupAxis",
+          "ScaleTweener", "TweenCaller", "TweenLooper", "SortAxis", "SortingGroupAxis", "SortSpriteAxis",
+          // chat widgets
+          "AnimatedButton", "threeDots",
           // interface widgets
           "UIDragger", "UILogNode", "UILogScroll", "TapTapNow", "ToggleImagesInTime", "OnHoldChangeSprite",
           "OnTapAnimator", "OnTapChangeSprite", "HideShowGO", "DisableGO", "DisableOnStat", "TurnOnAtStart",

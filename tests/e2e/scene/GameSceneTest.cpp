@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,16 @@
 #include "core/effects/ParticleManager.h"
 #include "core/popups/GenericConfirmation.h"
 #include "core/popups/PopUpManager.h"
+#include "core/sound/SoundClip.h"
 #include "core/sound/SoundManager.h"
+#include "core/widgets/AnimatedButton.h"
 #include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NonDrawingGraphic.h"
@@ -185,6 +191,53 @@ TEST_F(GameSceneTest, EachHudButtonOpensItsWindowAndTheBackKeyClosesIt) {
         EXPECT_FALSE(PopUpManager::instance->backRaycaster->raycastTarget);
         EXPECT_FALSE(Find("MainCanvas/ExitPopUp")->activeSelf()) << "the press closed the window only";
     }
+    ExpectNoWarnings(h.log());
+}
+
+// Every interface button clicks as a player expects: it presses, sounds and then does its work.
+TEST_F(GameSceneTest, EveryInterfaceButtonPressesAndSoundsAndTheCurrencyGroupOpensTheStore) {
+    std::vector<engine::Button*> buttons;
+    for (const auto& root : h.world().scenes().ActiveScene()->roots()) {
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+            if (button->object().GetComponent<engine::RectTransform>()) buttons.push_back(button);
+        }
+    }
+    ASSERT_GT(buttons.size(), 40u);
+    for (engine::Button* button : buttons) {
+        const engine::SceneObject& object = button->object();
+        if (object.name() == "PetNameTag") continue;  // a world tag, drawn at a hundredth of its size
+        SCOPED_TRACE(object.name());
+        EXPECT_NE(dynamic_cast<AnimatedButton*>(button), nullptr);
+        const auto* animator = object.GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(animator->controller(), nullptr);
+        const auto& parameters = animator->controller()->parameters;
+        EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.name == "Pressed"; }))
+            << "a press to play";
+        EXPECT_NE(object.GetComponent<SoundClip>(), nullptr) << "a click sound";
+    }
+
+    engine::SceneObject* store = Find("MainCanvas/Store");
+    auto* currency = Find("MainCanvas/CurrencyGroup")->GetComponent<AnimatedButton>();
+    ASSERT_NE(currency, nullptr);
+    // A tap on either counter is a tap on the group.
+    engine::SceneObject* coins = Find("MainCanvas/CurrencyGroup/Coins");
+    currency->interactable = false;  // as while the pet is away
+    ASSERT_TRUE(engine::EventSystem::Tap(*coins));
+    h.Step();
+    EXPECT_FALSE(store->activeSelf());
+    currency->interactable = true;
+    ASSERT_TRUE(engine::EventSystem::Tap(*coins));
+    h.Step();
+    EXPECT_TRUE(store->activeSelf());
+    EXPECT_EQ(currency->object().GetComponent<engine::Animator>()->CurrentStateName(), "Pressed");
+    int clicks = 0;
+    for (const auto& entry : h.audio().journal()) clicks += entry.clip == "TAP_POP_RR1_POST";
+    EXPECT_EQ(clicks, 1);
+    h.StepSeconds(0.5);
+    EXPECT_EQ(currency->object().GetComponent<engine::Animator>()->CurrentStateName(), "Normal");
+    EXPECT_EQ(currency->object().transform().localScale(), (engine::Vec2{1, 1})) << "only the counters pulse";
+    EXPECT_NEAR(coins->transform().localScale().x, 1, 0.01f) << "the press ends at their size";
     ExpectNoWarnings(h.log());
 }
 
