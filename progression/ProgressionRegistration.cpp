@@ -10,6 +10,11 @@
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialPilfDogs.h"
 #include "progression/TutorialStep.h"
+#include "progression/LevelPage.h"
+#include "progression/wardrobe/BoutiqueLogPage.h"
+#include "progression/wardrobe/BoutiqueSlot.h"
+#include "progression/wardrobe/BoutiqueUISelected.h"
+#include "progression/wardrobe/BoutiqueWindow.h"
 
 void RegisterProgressionComponents() {
     engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
@@ -31,4 +36,20 @@ void RegisterProgressionComponents() {
     engine::AnimationHooks::Register<TutorialPilfDogs>("LanguageChosen", &TutorialPilfDogs::LanguageChosen);
     engine::AnimationHooks::Register<TutorialPilfDogs>("GiveCoins", &TutorialPilfDogs::GiveCoins);
     engine::AnimationHooks::Register<TutorialPilfDogs>("GiveGems", &TutorialPilfDogs::GiveGems);
+    // The paged carousels and the wardrobe window with its tabs, arrows, grid, badges and buttons.
+    engine::ComponentRegistry::Register<LevelPage>("LevelPage");
+    engine::ComponentRegistry::Register<BoutiqueLogPage>("BoutiqueLogPage");
+    engine::ComponentRegistry::Register<BoutiqueSlot>("BoutiqueSlot");
+    engine::ComponentRegistry::Register<BoutiqueUISelected>("BoutiqueUISelected");
+    engine::ComponentRegistry::Register<BoutiqueWindow>("BoutiqueWindow");
+    engine::AnimationHooks::Register<BoutiqueWindow>("NextCat", &BoutiqueWindow::NextCat);
+    engine::AnimationHooks::Register<BoutiqueWindow>("PreviousCat", &BoutiqueWindow::PreviousCat);
+    engine::AnimationHooks::Register<BoutiqueWindow>("SetShop", static_cast<void (BoutiqueWindow::*)(int)>(&BoutiqueWindow::SetShop));
+    engine::AnimationHooks::Register<BoutiqueWindow>("ToggleShop", &BoutiqueWindow::ToggleShop);
+    engine::AnimationHooks::Register<BoutiqueWindow>("Buy", &BoutiqueWindow::Buy);
+    engine::AnimationHooks::Register<BoutiqueWindow>("EquipItem", &BoutiqueWindow::EquipItem);
+    engine::AnimationHooks::Register<BoutiqueWindow>("UnEquipObj", &BoutiqueWindow::UnEquipObj);
+    engine::AnimationHooks::Register<BoutiqueWindow>("ChangePage", &BoutiqueWindow::ChangePage);
+    engine::AnimationHooks::Register<BoutiqueSlot>("OnTap", &BoutiqueSlot::OnTap);
+    engine::AnimationHooks::Register<BoutiqueUISelected>("SetColor", &BoutiqueUISelected::SetColorText);
 }

@@ -27,7 +27,7 @@ Renderer::~Renderer() {
     if (current == this) current = previous;
 }
 
-void Renderer::CollectObject(SceneObject& object, std::vector<Item>& into) {
+void Renderer::CollectObject(SceneObject& object, std::vector<Item>& into, bool inScreenCanvas) {
     if (!object.activeInHierarchy()) return;
     std::vector<Item>* target = &into;
     if (auto* group = object.GetComponent<SortingGroup>(); group && group->enabled()) {
@@ -39,14 +39,19 @@ void Renderer::CollectObject(SceneObject& object, std::vector<Item>& into) {
         if (!drawable || !drawable->enabled() || drawable->destroyPending()) continue;
         switch (drawable->space()) {
             case DrawSpace::World:
-                target->push_back({SortingLayers::IndexOf(drawable->sortingLayerName), drawable->sortingOrder, drawable, {}});
+                if (!inScreenCanvas) {
+                    target->push_back({SortingLayers::IndexOf(drawable->sortingLayerName), drawable->sortingOrder, drawable, {}});
+                }
                 break;
-            case DrawSpace::Screen: screenItems.push_back(drawable); break;
+            case DrawSpace::Screen:
+                screenItems.push_back(drawable);
+                inScreenCanvas = true;
+                break;
             case DrawSpace::None: break;
         }
     }
     // Children only add to *target, so `into` (and the group item in it) stays where it is.
-    for (const auto& child : object.children()) CollectObject(*child, *target);
+    for (const auto& child : object.children()) CollectObject(*child, *target, inScreenCanvas);
 }
 
 void Renderer::Collect() {

@@ -50,7 +50,8 @@ private:
         std::vector<Item> group;
     };
     void Collect();
-    void CollectObject(SceneObject& object, std::vector<Item>& into);
+    // Scene drawables below a screen canvas draw with it, not through the cameras.
+    void CollectObject(SceneObject& object, std::vector<Item>& into, bool inScreenCanvas = false);
     static void Sort(std::vector<Item>& items);
     void DrawItems(const std::vector<Item>& items, const DrawContext& context);
     void DrawCamera(Camera& camera);

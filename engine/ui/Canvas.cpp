@@ -5,6 +5,9 @@
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,10 +42,53 @@ void LayoutTree(SceneObject& object) {
     for (const auto& child : object.children()) LayoutTree(*child);
 }
 
+// Scene drawables of an object that draw in the world when outside a canvas.
+std::vector<Drawable*> SceneDrawables(const SceneObject& object) {
+    std::vector<Drawable*> found;
+    for (const auto& component : object.components()) {
+        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        if (drawable && !dynamic_cast<Canvas*>(drawable) && drawable->enabled() && !drawable->destroyPending() &&
+            drawable->space() == DrawSpace::World) {
+            found.push_back(drawable);
+        }
+    }
+    return found;
+}
+
+void CollectSceneDrawables(const SceneObject& object, std::vector<Drawable*>& into) {
+    if (!object.activeInHierarchy()) return;
+    for (Drawable* drawable : SceneDrawables(object)) into.push_back(drawable);
+    for (const auto& child : object.children()) CollectSceneDrawables(*child, into);
+}
+
+// A figure of sprites inside a screen canvas (a pet in a window): a sorting group draws its
+// subtree in sorting order at the group's place in the canvas; a lone sprite where it stands.
 struct DrawWalk {
     const DrawContext& context;
+    bool drawsScene;  // a screen canvas: the world's cameras do not see what lies in it
 
-    void Visit(SceneObject& object, float alpha, const PixelRect& clip) {
+    void Draw(Drawable& drawable) {
+        drawable.Prepare();
+        drawable.Draw(context);
+    }
+
+    void DrawScene(SceneObject& object, bool& grouped) {
+        if (grouped || !drawsScene) return;
+        if (const auto* group = object.GetComponent<SortingGroup>(); group && group->enabled()) {
+            grouped = true;
+            std::vector<Drawable*> figure;
+            CollectSceneDrawables(object, figure);
+            std::stable_sort(figure.begin(), figure.end(), [](const Drawable* a, const Drawable* b) {
+                const int la = SortingLayers::IndexOf(a->sortingLayerName), lb = SortingLayers::IndexOf(b->sortingLayerName);
+                return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+            });
+            for (Drawable* drawable : figure) Draw(*drawable);
+            return;
+        }
+        for (Drawable* drawable : SceneDrawables(object)) Draw(*drawable);
+    }
+
+    void Visit(SceneObject& object, float alpha, const PixelRect& clip, bool grouped = false) {
         if (!object.activeInHierarchy()) return;
         for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (group->enabled()) alpha *= Clamp01(group->alpha);
@@ -54,6 +100,7 @@ struct DrawWalk {
                 if (!graphic->enabled() || (masking && !mask->showMaskGraphic)) continue;
                 graphic->DrawGraphic(context, alpha);
             }
+            DrawScene(object, grouped);
         }
         PixelRect inner = clip;
         if (masking) {
@@ -61,7 +108,7 @@ struct DrawWalk {
             if (inner.width <= 0 || inner.height <= 0) return;  // nothing of the children shows
             context.backend.SetClip(inner);
         }
-        for (const auto& child : object.children()) Visit(*child, alpha, inner);
+        for (const auto& child : object.children()) Visit(*child, alpha, inner, grouped);
         if (masking) context.backend.SetClip(clip);
     }
 };
@@ -138,7 +185,7 @@ void Canvas::Draw(const DrawContext& context) {
     Layout();
     const PixelRect full{0, 0, context.targetWidth, context.targetHeight};
     context.backend.SetClip({});
-    DrawWalk{context}.Visit(object(), 1.0f, full);
+    DrawWalk{context, space() == DrawSpace::Screen}.Visit(object(), 1.0f, full);
     context.backend.SetClip({});
 }
 

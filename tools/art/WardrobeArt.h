@@ -18,7 +18,7 @@ Raster WearWing(int id);
 Raster WearShirt(int id);
 Raster WearSleeve(int id);
 // The window's icons: the type tabs ("horn", "eyes", "wings", "shirt"), the shop's stall and the
-// wardrobe's house, and the arrows.
+// wardrobe's house, the arrows ("arrow" right, "arrow-left"), the take-off cross and the page dot.
 Raster WardrobeIcon(const char* kind);
 
 }  // namespace art

@@ -129,7 +129,7 @@ std::vector<Picture> Catalogue() {
         add("Boutique/Shirt/" + number + "/shirt", [=] { return art::WearShirt(id); });
         add("Boutique/Shirt/" + number + "/sleeve", [=] { return art::WearSleeve(id); });
     }
-    for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "cross", "dot"}) {
+    for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "arrow-left", "cross", "dot"}) {
         add(std::string("UI/Boutique/") + icon, [=] { return art::WardrobeIcon(icon); });
     }
     return all;
