@@ -63,7 +63,7 @@ TEST_F(GameScene, LoadsWithEveryReferenceInPlace) {
     }
     ASSERT_TRUE(PopUpManager::instance);
     ASSERT_TRUE(CanvasManager::instance);
-    EXPECT_EQ(PopUpManager::instance->popUps.size(), 10u);
+    EXPECT_EQ(PopUpManager::instance->popUps.size(), 12u);  // the wardrobe and its share offer included
     EXPECT_TRUE(CanvasManager::instance->Transition);
     EXPECT_TRUE(CanvasManager::instance->confirmation);
 }
