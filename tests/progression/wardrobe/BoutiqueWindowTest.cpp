@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptHooks.h"
 #include "core/save/DateEvents.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/UIDragger.h"
@@ -11,6 +12,7 @@
 #include "engine/store/MemoryPrefStore.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/ui/Image.h"
+#include "progression/TutorialPilfDogs.h"
 #include "progression/wardrobe/BoutiqueSlot.h"
 #include "progression/wardrobe/BoutiqueWindow.h"
 #include "rooms/CatTravelController.h"
@@ -157,6 +159,22 @@ TEST_F(Wardrobe, AnEmptyViewShowsItsNoticeAndOneDot) {
     EXPECT_FALSE(window->shopDragger->object().activeSelf());
     EXPECT_TRUE(window->PageCircles[0]->activeSelf());
     EXPECT_FALSE(window->PageCircles[1]->activeSelf());
+}
+
+TEST_F(Wardrobe, TheThirdFindBringsTheWardrobeLessonWhoseCoinsArePaidOnce) {
+    Open(0, 0);
+    window->object().SetActive(false);
+    prefs().SetInt("TravelTimes", 3);
+    engine::SceneObject* tutorial = game->world().scenes().ActiveScene()->Find("MainCanvas/Tutorial");
+    tutorial->GetComponent<TutorialPilfDogs>()->ItemPlaced(nullptr);
+    engine::SceneObject* lesson = game->world().scenes().ActiveScene()->Find("MainCanvas/BoutiqueTutorial");
+    ASSERT_TRUE(lesson->activeInHierarchy());
+    EXPECT_TRUE(game->Tap("TakeCoins"));
+    game->StepSeconds(0.2);
+    EXPECT_FALSE(lesson->activeInHierarchy()) << "its first press closes it";
+    EXPECT_TRUE(app::ScriptHooks::Tap("TakeCoins").has_value()) << "nothing left to press";
+    game->StepSeconds(0.2);
+    EXPECT_EQ(Inventory::GetCoinCount(), 100);
 }
 
 TEST(WardrobeWithoutARoom, ShowsNoPetAndBuysAndSavesNothing) {
