@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/util/Log.h"
@@ -32,11 +33,19 @@ void BoutiqueSObject::LoadSprites() {
     outsideSprite = nullptr;
     insideSprite = nullptr;
     const std::string folder = Folder(type, id);
-    const auto pictures = engine::Resources::LoadAll<engine::Sprite>(folder);
-    if (pictures.empty()) {
-        engine::Log::Warning("BoutiqueSObject: no pictures in \"" + folder + "\"");
-        return;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    if (!pictureNames) {
+        // The folder is read once; its pictures come from the resources on every call.
+        pictures = engine::Resources::LoadAll<engine::Sprite>(folder);
+        pictureNames.emplace();
+        for (const auto& picture : pictures) pictureNames->push_back(picture->name);
+        if (pictures.empty()) engine::Log::Warning("BoutiqueSObject: no pictures in \"" + folder + "\"");
+    } else {
+        for (const std::string& name : *pictureNames) {
+            if (auto picture = engine::Resources::Load<engine::Sprite>(folder + "/" + name)) pictures.push_back(picture);
+        }
     }
+    if (pictures.empty()) return;
     if (pictures.size() == 1) {
         const auto& only = pictures.front();
         shopSprite = frontSprite = sideSprite = only;

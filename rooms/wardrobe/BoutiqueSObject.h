@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/wallet/eCurrencyType.h"
 #include "engine/assets/DataAsset.h"
@@ -36,4 +39,8 @@ public:
     bool isNew = false;
 
     std::shared_ptr<engine::Sprite> shopSprite, frontSprite, sideSprite, pawsSprite, outsideSprite, insideSprite;
+
+private:
+    // The names of the folder's pictures, in load order, once it was read.
+    std::optional<std::vector<std::string>> pictureNames;
 };
