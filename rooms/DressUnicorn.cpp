@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Utf8.h"
 #include "rooms/CatData.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/wardrobe/BoutiqueManager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void DressUnicorn::Fields(engine::FieldBinder& f) {
 }
 
 engine::Vec2 DressUnicorn::FillData(CatData& data, int value, int roomID) {
-    object().SetName(LanguageWizard::GetDogName(data.UniqueID, data.roomID));
+    object().SetName(LanguageWizard::GetDogName(data.UniqueID, LoadedRoom::ID()));
     SkinID = value;
     const auto& skin = data.textureDict();
     auto picture = [&](const std::string& key) -> std::shared_ptr<engine::Sprite> {
@@ -74,7 +75,8 @@ engine::Vec2 DressUnicorn::FillData(CatData& data, int value, int roomID) {
 }
 
 void DressUnicorn::DressUp(int roomID) {
-    const int wearer = BoutiqueManager::WearerID(SkinID, roomID);
+    const int room = roomID == -1 ? LoadedRoom::ID() : roomID;
+    const int wearer = BoutiqueManager::WearerID(SkinID, room);
     SetHorn(BoutiqueManager::GetCatWear(eBoutiqueTypes::Horn, wearer));
     SetEyes(BoutiqueManager::GetCatWear(eBoutiqueTypes::Eyes, wearer));
     SetWings(BoutiqueManager::GetCatWear(eBoutiqueTypes::Wings, wearer));

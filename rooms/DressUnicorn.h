@@ -23,14 +23,15 @@ public:
 
     void Fields(engine::FieldBinder& f) override;
 
-    // Dresses the figure as pet `value`, in the outfit it wears in `roomID`, and returns the
-    // scale its callers give the figure. The figure takes the pet's name.
+    // Dresses the figure as pet `value`, in the outfit it wears in `roomID` (-1: the loaded
+    // room), and returns the scale its callers give the figure. The figure takes the pet's name
+    // in the loaded room.
     // Parts by name (case counts): "Mouth" in it, the mouth colour; else "Eye", the eye colour;
     // else the pet's part of the same lower-case name, or failing that its "paw" for a "Paw"
     // and its "ear" for an "Ear". A part the pet has no picture for keeps the one it has.
     engine::Vec2 FillData(CatData& data, int value, int roomID);
 
-    // Puts on what the shown pet wears in `roomID`.
+    // Puts on what the shown pet wears in `roomID` (-1: the loaded room).
     void DressUp(int roomID);
     // The wearable at that place in its catalogue; any other index takes the kind off.
     void SetHorn(int hornID);

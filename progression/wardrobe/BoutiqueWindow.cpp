@@ -26,7 +26,7 @@
 #include "rooms/Doggo.h"
 #include "rooms/DressUnicorn.h"
 #include "rooms/GameHud.h"
-#include "rooms/RoomController.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/status/ActiveDogRecord.h"
 #include "rooms/status/DoggoUI.h"
 #include "rooms/wardrobe/BoutiqueManager.h"
@@ -93,7 +93,7 @@ void BoutiqueWindow::OnEnable() {
     (void)resetRegistered;
     if (!BoutiqueShelf::instance) BoutiqueShelf::instance = self();
     pageCounter = BoutiqueLogPage::PageChanged.Connect([this](int page) { UpdatePageCounter(page); });
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     const std::vector<int> pets = CatManager::UnlockedCats();
     const int active = room < 0 ? 0 : ActiveDogRecord::Read(room);
     const auto found = std::find(pets.begin(), pets.end(), active);
@@ -109,7 +109,7 @@ void BoutiqueWindow::OnEnable() {
 
 void BoutiqueWindow::OnDisable() {
     pageCounter.Disconnect();
-    const int room = RoomController::CurrentRoomID();
+    const int room = LoadedRoom::ID();
     if (!changed || room < 0) return;
     // No new look to share while the pet is away on its trip.
     if (DateEvents::GetDate(CatTravelController::ReturnDateKey(room)) < engine::TrustedTime().Now()) {
@@ -156,9 +156,7 @@ void BoutiqueWindow::TakeAllOffPreview() {
 
 void BoutiqueWindow::RedressRoomPet() {
     const Doggo* pet = Doggo::instance.Get();
-    DressUnicorn* figure = pet ? pet->dressOBJ.Get() : nullptr;
-    const int room = RoomController::CurrentRoomID();
-    if (figure && room >= 0) figure->DressUp(room);
+    if (DressUnicorn* figure = pet ? pet->dressOBJ.Get() : nullptr) figure->DressUp(-1);
 }
 
 void BoutiqueWindow::SetCat() {
@@ -171,7 +169,7 @@ void BoutiqueWindow::SetCat() {
     }
     if (preview) preview->SetDog(*pet, -1);
     if (engine::Label* label = catName.Get()) {
-        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(*pet, RoomController::CurrentRoomID()), kNameMaterial);
+        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(*pet, LoadedRoom::ID()), kNameMaterial);
     }
     TakeAllOffPreview();
     SetColors(isShop);
@@ -255,7 +253,7 @@ void BoutiqueWindow::DressForShop() {
         const int count = static_cast<int>(CatManager::UnlockedCats().size());
         catID = engine::SafeMod(catID, count);
         if (const std::optional<int> pet = ShownPet()) {
-            const int wearer = BoutiqueManager::WearerID(*pet, RoomController::CurrentRoomID());
+            const int wearer = BoutiqueManager::WearerID(*pet, LoadedRoom::ID());
             for (eBoutiqueTypes type : kBoutiqueTypes) {
                 chosen[Kind(type)] = BoutiqueByID(type, BoutiqueManager::GetCatWear(type, wearer));
             }
@@ -352,7 +350,7 @@ void BoutiqueWindow::Buy() {
         engine::PrefTransaction purchase(engine::Prefs(), engine::Durability::PowerSafe);
         Inventory::PurchaseWithCoins(goldCost);
         Inventory::PurchaseWithGems(premiumCost);
-        const int wearer = BoutiqueManager::WearerID(*pet, RoomController::CurrentRoomID());
+        const int wearer = BoutiqueManager::WearerID(*pet, LoadedRoom::ID());
         for (const auto& wearable : chosen) {
             if (!wearable || BoutiqueManager::IsWereableUnlocked(*wearable)) continue;
             const int index = BoutiqueID(wearable.get());
@@ -374,7 +372,7 @@ void BoutiqueWindow::EquipItem() {
     if (!pet) return;
     {
         engine::PrefTransaction outfit;
-        const int wearer = BoutiqueManager::WearerID(*pet, RoomController::CurrentRoomID());
+        const int wearer = BoutiqueManager::WearerID(*pet, LoadedRoom::ID());
         for (eBoutiqueTypes type : kBoutiqueTypes) {
             const auto& wearable = chosen[Kind(type)];
             if (!wearable) {

@@ -161,10 +161,10 @@ TEST_F(Wardrobe, AnEmptyViewShowsItsNoticeAndOneDot) {
     EXPECT_FALSE(window->PageCircles[1]->activeSelf());
 }
 
-TEST_F(Wardrobe, TheThirdFindBringsTheWardrobeLessonWhoseCoinsArePaidOnce) {
+TEST_F(Wardrobe, TheFifthFindBringsTheWardrobeLessonWhoseCoinsArePaidOnce) {
     Open(0, 0);
     window->object().SetActive(false);
-    prefs().SetInt("TravelTimes", 3);
+    prefs().SetInt("TravelTimes", 5);
     engine::SceneObject* tutorial = game->world().scenes().ActiveScene()->Find("MainCanvas/Tutorial");
     tutorial->GetComponent<TutorialPilfDogs>()->ItemPlaced(nullptr);
     engine::SceneObject* lesson = game->world().scenes().ActiveScene()->Find("MainCanvas/BoutiqueTutorial");

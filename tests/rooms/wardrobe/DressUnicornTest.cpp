@@ -9,6 +9,7 @@
 #include "rooms/CatData.h"
 #include "rooms/CatManager.h"
 #include "rooms/DressUnicorn.h"
+#include "rooms/LoadedRoom.h"
 #include "rooms/wardrobe/BoutiqueManager.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(PetOutfit, PartsTakeThePetsTintsAndPicturesByTheirNames) {
     Part("Rig/PawFrontLeft").sprite = nullptr;
     const engine::Vec2 scale = figure->FillData(*pet, 5, 2);
     EXPECT_EQ(scale, (engine::Vec2{pet->finalScale, pet->finalScale}));
-    EXPECT_EQ(rig->name(), LanguageWizard::GetDogName(5, 2)) << "the figure goes by the pet's name";
+    EXPECT_EQ(rig->name(), LanguageWizard::GetDogName(5, LoadedRoom::ID())) << "the figure goes by the pet's name";
     EXPECT_EQ(figure->SkinID, 5);
     EXPECT_EQ(Part("Rig/HeadJoint/Mouth").color, pet->faceColor);
     EXPECT_EQ(Part("Rig/HeadJoint/EyeLeft").color, pet->eyesColor);
