@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -40,6 +41,33 @@ TEST_F(CanvasDrawing, OverlayCanvasesDrawInSortingOrder) {
     canvas->sortingOrder = 10;
     Frame();
     EXPECT_EQ(At({270, 480}), kRed);
+}
+
+// A figure of scene sprites in a window: it draws with the canvas, between the elements before and
+// after it, its parts in sorting order inside its sorting group, and the cameras leave it alone.
+TEST_F(CanvasDrawing, SceneSpritesInAScreenCanvasDrawWithItTheirSortingGroupInOrder) {
+    Picture("Window", {270, 480}, {300, 300}, {1, 1, 1, 1});
+    engine::SceneObject* figure = Element("Figure", {270, 480}, {10, 10});
+    figure->AddComponent<engine::SortingGroup>();
+    auto part = [&](const char* name, std::uint32_t rgba, int order) {
+        auto* sprite = tw.Create(name, figure)->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = engine::Sprite::FromTexture(engine::Texture::Solid(100, 100, rgba));
+        sprite->sprite->pixelsPerUnit = 1;  // a canvas unit is a pixel
+        sprite->sortingOrder = order;
+        return sprite;
+    };
+    part("Ear", 0x0000FFFF, 11);  // first in the hierarchy, but on top
+    part("Head", 0xFF0000FF, 6);
+    Picture("Badge", {300, 480}, {20, 20}, {0, 1, 0, 1});
+    Frame();
+    EXPECT_EQ(At({250, 480}), kBlue) << "over the window, the ear above the head";
+    EXPECT_EQ(At({300, 480}), kGreen) << "the later badge on top";
+    EXPECT_EQ(At({400, 480}), kWhite);
+    camera->object().transform().SetPosition({270, 480});  // a camera looking where the figure's pixels are
+    camera->orthographicSize = 480;
+    canvasObject->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    Frame();
+    EXPECT_EQ(At({250, 480}), kBlack) << "a hidden canvas hides the figure: no camera draws it";
 }
 
 struct FillCase {
