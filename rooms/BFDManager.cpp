@@ -1,7 +1,10 @@
 #include "rooms/BFDManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/effects/ParticleManager.h"
 #include "core/popups/PopUpManager.h"
@@ -9,6 +12,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/AnimatedButton.h"
+#include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
@@ -22,6 +26,8 @@
 #include "rooms/ItemNode.h"
 #include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
+#include "rooms/reveal/BFD_Item.h"
+#include "rooms/strip/CatSlot.h"
 
 namespace {
 
@@ -97,11 +103,43 @@ struct HudGuard {
 
 }  // namespace
 
+void BFDManager::Fields(engine::FieldBinder& f) { f("bfdItem", bfdItem); }
+
 void BFDManager::Awake() {
     instance = self<BFDManager>();
     engine::PrefStore& prefs = engine::Prefs();
-    if (!prefs.HasKey(CatalogKey)) prefs.SetInt(CatalogKey, -1);
+    const std::optional<engine::PrefValue> catalog = prefs.Value(CatalogKey);
+    if (catalog && !std::holds_alternative<std::int32_t>(*catalog)) {
+        engine::Log::Warning(std::string("BFDManager: \"") + CatalogKey + "\" is not a pet id; no new pet is highlighted");
+    }
+    if (!catalog || !std::holds_alternative<std::int32_t>(*catalog)) prefs.SetInt(CatalogKey, -1);
 }
+
+void BFDManager::CallBFDCoRoutine(CatSlot* slot, float waitTime) {
+    if (!slot) return;
+    StartSequence(OpenSlotReveal(slot, waitTime));
+}
+
+engine::Sequence BFDManager::OpenSlotReveal(CatSlot* slot, float waitTime) {
+    co_await engine::Wait(waitTime);
+    const std::vector<CatSlot::StealEntry> loot = slot->GetStealList();
+    if (loot.empty()) {
+        engine::Log::Warning("BFDManager: trip slot " + std::to_string(slot->iD) + " brings nothing; no reveal opens");
+        co_return;
+    }
+    switch (loot.front().first) {
+        case eTheftTypes::GenericItem:
+            if (bfdItem) bfdItem->TriggerBFD(*slot);
+            break;
+        case eTheftTypes::Memento:
+            engine::Log::Warning("BFDManager: the memento reveal is not in this scene; the memento waits in its slot");
+            break;
+        default:
+            break;
+    }
+}
+
+void BFDManager::ExitBfd() { engine::SetShown(bfdItem ? engine::RefTo(&bfdItem->object()) : engine::Ref<engine::SceneObject>{}, true); }
 
 void BFDManager::CallBfd(engine::Ref<engine::SceneObject> coinPoint) {
     if (Revealing()) {

@@ -10,6 +10,8 @@
 #include "engine/time/Sequence.h"
 #include "engine/util/Event.h"
 
+class BFD_Item;
+class CatSlot;
 class ItemNode;
 
 namespace engine {
@@ -48,7 +50,17 @@ public:
     static inline engine::Event<bool> OnPlaced;
     static inline engine::Event<> OnCoinsPaid;
 
+    void Fields(engine::FieldBinder& f) override;
     void Awake() override;
+
+    // The trip strip's gift reveals: after `waitTime` seconds, the reveal that the slot's first
+    // find asks for; an empty list opens none.
+    void CallBFDCoRoutine(CatSlot* slot, float waitTime);
+    // Shows the item reveal's screen.
+    void ExitBfd();
+
+    // The strip's item reveal.
+    engine::Ref<BFD_Item> bfdItem;
 
     // Collects the returned pet's trip and plays its return, its coins flying from `coinPoint`;
     // does nothing while a return plays or when there is nothing to collect.
@@ -76,6 +88,7 @@ private:
     };
 
     engine::Sequence ShowNewItem(int room, std::optional<int> newItem);
+    engine::Sequence OpenSlotReveal(CatSlot* slot, float waitTime);
     engine::Sequence PlaceNewItem(int room, int item);
     void PayOwnedItem();
     // The icons of a new item pay what the purse holds in all: one coin each while it lasts, the

@@ -21,6 +21,7 @@
 #include "rooms/RoomObject.h"
 #include "rooms/SpecialRoomItem.h"
 #include "rooms/purchase/BFD_NewDog.h"
+#include "rooms/reveal/BFD_Item.h"
 #include "rooms/status/DisableIfAllDogs.h"
 #include "rooms/status/DogBackRoomAlert.h"
 #include "rooms/status/DogCard.h"
@@ -91,6 +92,14 @@ void RegisterRoomComponents() {
     engine::ComponentRegistry::Register<AdBellUI>("AdBellUI");
     engine::AnimationHooks::Register<AdBellUI>("OnTap", &AdBellUI::OnTap);
     engine::ComponentRegistry::Register<CatTraveler>("CatTraveler");
+    // The strip's gift reveal of an item, and the reveal manager's hooks for it.
+    engine::ComponentRegistry::Register<BFD_Item>("BFD_Item");
+    engine::AnimationHooks::Register<BFD_Item>("BFDHalf", &BFD_Item::BFDHalf);
+    engine::AnimationHooks::Register<BFD_Item>("GiveGoldReward", &BFD_Item::GiveGoldReward);
+    engine::AnimationHooks::Register<BFD_Item>("FinishOpening", &BFD_Item::FinishOpening);
+    engine::AnimationHooks::Register<BFD_Item>("TriggerRoomBFDRoomLoad", &BFD_Item::TriggerRoomBFDRoomLoad);
+    engine::AnimationHooks::Register<BFD_Item>("Disable", &BFD_Item::Disable);
+    engine::AnimationHooks::Register<BFDManager>("ExitBfd", &BFDManager::ExitBfd);
     // The wardrobe's catalogues.
     engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
     engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");

@@ -188,9 +188,12 @@ engine::Sequence UISlot::EnableReadySprites() {
         onCatBack();
         const std::vector<CatSlot::StealEntry> loot = LinkedCatSlot->GetStealList();
         std::shared_ptr<engine::Sprite> box = goldBox;
-        if (!loot.empty() && loot.front().first == eTheftTypes::Memento) {
+        if (loot.empty()) {
+            engine::Log::Warning("UISlot " + std::to_string(ID) + " is back with nothing; no box is shown");
+            box = nullptr;
+        } else if (loot.front().first == eTheftTypes::Memento) {
             box = mementoBox;
-        } else if (!loot.empty() && loot.front().first == eTheftTypes::GenericItem) {
+        } else if (loot.front().first == eTheftTypes::GenericItem) {
             const int origin = LinkedCatSlot->GetRoomOrigin();
             engine::Log::Info("Item or Gold, CAT SHOWS! " + std::to_string(loot.front().second) + " of room " + std::to_string(origin));
             const bool owned = ItemManager::IsItemUnlocked(loot.front().second, origin);
