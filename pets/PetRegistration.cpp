@@ -10,6 +10,8 @@
 #include "pets/CatInfoWindow.h"
 #include "pets/CatInteraction.h"
 #include "pets/CatInteractionUI.h"
+#include "pets/CatLogPage.h"
+#include "pets/CatLogSlot.h"
 #include "pets/CatLogWindow.h"
 #include "pets/CatMenuOptionsUI.h"
 #include "pets/CatPetinteraction.h"
@@ -46,4 +48,7 @@ void RegisterPetComponents() {
     engine::AnimationHooks::Register<RozIzaManager>("FocusRozIza", &RozIzaManager::FocusRozIza);
     engine::AnimationHooks::Register<RozIzaNotification>("OpenGemStore", &RozIzaNotification::OpenGemStore);
     CareAction::running = [] { return CatInteractionUI::OnInteraction; };
+    // The pet album's carousel pages and slots.
+    engine::ComponentRegistry::Register<CatLogPage>("CatLogPage");
+    engine::ComponentRegistry::Register<CatLogSlot>("CatLogSlot");
 }

@@ -23,6 +23,11 @@ int CarouselPage::WrapBelow(int page, int limit) {
     return page < 0 ? limit - 1 : page;
 }
 
+int CarouselPage::PagesFor(int total, int perPage) {
+    if (perPage <= 0) return 0;
+    return static_cast<int>(std::ceil(static_cast<float>(total) / static_cast<float>(perPage)));
+}
+
 engine::SceneObject* CarouselPage::Viewport() const {
     engine::SceneObject* strip = object().parent();
     return strip ? strip->parent() : nullptr;
@@ -47,7 +52,10 @@ void CarouselPage::MoveToPage(int Direction) {
 
 void CarouselPage::Publish() {
     MainPage() = currentPage;
-    if (!PageChangedEvent().Empty()) PageChangedEvent()(MainPage());
+    if (!PageChangedEvent().Empty()) {
+        OnPublishing();
+        PageChangedEvent()(MainPage());
+    }
     OnPublished();
 }
 

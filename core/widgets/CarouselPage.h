@@ -53,6 +53,8 @@ protected:
     virtual bool Leapfrogs() const { return true; }
     // Whether the page rests at the centre, told its drift before any jump this step.
     virtual bool IsCentred(float driftAtStart) const = 0;
+    // Just before the announcement, when anybody listens.
+    virtual void OnPublishing() {}
     virtual void OnPublished() {}
     // Publishes this page's number to the class.
     void Publish();
@@ -75,6 +77,8 @@ protected:
 
     // Pages 0 to limit - 1 for a carousel of `limit` pages; an empty one stays on page 0.
     static int WrapBelow(int page, int limit);
+    // Pages of `perPage` for `total` entries, the last one partly filled.
+    static int PagesFor(int total, int perPage);
 
 private:
     int currentPage = 0;

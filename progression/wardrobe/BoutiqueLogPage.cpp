@@ -11,9 +11,7 @@ int BoutiqueLogPage::totalItems() {
     return shelf ? static_cast<int>(shelf->ShownList().size()) : 0;
 }
 
-int BoutiqueLogPage::PageLimit() {
-    return static_cast<int>(std::ceil(static_cast<float>(totalItems()) / static_cast<float>(totalSlots)));
-}
+int BoutiqueLogPage::PageLimit() { return PagesFor(totalItems(), totalSlots); }
 
 void BoutiqueLogPage::Fields(engine::FieldBinder& f) {
     CarouselPage::Fields(f);

@@ -1,0 +1,73 @@
+#include "pets/CatLogPage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/store/PrefStore.h"
+#include "engine/util/Log.h"
+#include "pets/CatLogSlot.h"
+#include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
+
+void CatLogPage::Fields(engine::FieldBinder& f) {
+    CarouselPage::Fields(f);
+    f("dogsComplete", dogsComplete);
+    f("newDogBFDUI", newDogBFDUI);
+}
+
+bool CatLogPage::ScreenCentred() const {
+    const float x = (object().transform().position().x - engine::Screen::width() * 0.5f) / WorldUnit();
+    return x > -1 && x < 1;
+}
+
+void CatLogPage::OnPublishing() {
+    engine::Log::Warning("Fixed Update OnPageChanged to : " + std::to_string(mainPage));
+}
+
+void CatLogPage::MoveToPage(int Direction) {
+    if (const CarouselPage* partner = LinkedPage.Get()) SetCurrentPage(partner->CurrentPage() + Direction);
+    if (ScreenCentred()) {
+        mainPage = CurrentPage();
+        if (!PageChanged.Empty()) {
+            engine::Log::Warning("MoveToPage OnPageChanged to : " + std::to_string(mainPage));
+            PageChanged(mainPage);
+        }
+    }
+    DrawItems();
+}
+
+void CatLogPage::DrawItems() {
+    const int room = LoadedRoom::ID();
+    const std::vector<int> ordered = CatManager::OrderedCats();
+    const auto& slots = Slots(slotCache, slotsGathered);
+    const int n = static_cast<int>(slots.size());
+    for (int i = 0; i < n; ++i) {
+        CatLogSlot* slot = slots[i].Get();
+        if (!slot) continue;
+        const int index = CurrentPage() * n + i;
+        const auto at = engine::SafeIndex(ordered.size(), index);
+        if (index >= CatManager::MaxCats || !at) {
+            slot->DisableSlot();
+            continue;
+        }
+        const int id = ordered[*at];
+        if (!ItemManager::IsDogUnlocked(id, room)) {
+            slot->ShowAsLocked(CatManager::UnknownCat());
+            continue;
+        }
+        slot->InjectData(CatManager::GetUnicornFace(id), CatManager::GetColor(id, eCatPart::eyes),
+                         CatManager::GetColor(id, eCatPart::mouth), id);
+        if (id != engine::Prefs().GetInt(NewestPetKey, -1)) continue;
+        // The newest pet is pointed out once.
+        engine::Prefs().SetInt(NewestPetKey, -1);
+        if (engine::SceneObject* marker = newDogBFDUI.Get()) {
+            const engine::Vec2 spot = slot->object().transform().position();
+            marker->transform().SetPosition({spot.x, spot.y - kMarkerDrop * WorldUnit()});
+            marker->SetActive(true);
+        }
+        if (static_cast<int>(CatManager::UnlockedCats().size()) == CatManager::MaxCats) engine::SetShown(dogsComplete, true);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/widgets/CarouselPage.h"
+#include "rooms/CatManager.h"
+
+class CatLogSlot;
+
+// A page of the pet album: nine of the room's fifteen pets, owned ones first. The newest pet
+// bought gets its marker once, and a room with every pet owned shows so.
+class CatLogPage : public CarouselPageOf<CatLogPage> {
+public:
+    static constexpr int totalSlots = 9;
+    static constexpr float kDriftLimit = 8.9f;
+    // The newest-pet marker sits this far below its slot, in world units.
+    static constexpr float kMarkerDrop = 0.65f;
+    static constexpr const char* NewestPetKey = "DogBFDCatalog";
+
+    static int PageLimit() { return PagesFor(CatManager::MaxCats, totalSlots); }
+
+    void Fields(engine::FieldBinder& f) override;
+    void MoveToPage(int Direction) override;
+    void Draw() override { DrawItems(); }
+    void DrawItems();
+
+    // Shown when every pet of the room is owned.
+    engine::Ref<engine::SceneObject> dogsComplete;
+    engine::Ref<engine::SceneObject> newDogBFDUI;
+
+protected:
+    int Wrap(int page) const override { return WrapBelow(page, PageLimit()); }
+    float DriftLimit() const override { return kDriftLimit; }
+    bool IsCentred(float) const override { return ScreenCentred(); }
+    void OnPublishing() override;
+
+private:
+    // The page's own world x at the screen's centre, whatever the viewport.
+    bool ScreenCentred() const;
+
+    std::vector<engine::Ref<CatLogSlot>> slotCache;
+    bool slotsGathered = false;
+};

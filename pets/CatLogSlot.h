@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/util/Math.h"
+
+// One cell of the pet album's pages: an owned pet's face, or the unknown-pet icon for one still
+// to be found.
+class CatLogSlot : public engine::Component {
+public:
+    static constexpr const char* kUnknownPet = "AnimationSprites/Dogs/UnknownCatIcon";
+
+    void Fields(engine::FieldBinder& f) override;
+
+    // The face of an owned pet; the colours are the face template's own business.
+    void InjectData(const std::shared_ptr<engine::ObjectTemplate>& face, engine::Color eyes, engine::Color mouth, int id);
+    // The unknown-pet icon; the picture is not used.
+    void ShowAsLocked(const std::shared_ptr<engine::Sprite>& picture);
+    void DisableSlot();
+
+    int catId = 0;
+    bool isLocked = false;
+    // Where the face goes; the slot's first child when unset.
+    engine::Ref<engine::SceneObject> pivot;
+
+private:
+    void ShowFace(const std::shared_ptr<engine::ObjectTemplate>& face);
+};
