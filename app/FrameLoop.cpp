@@ -23,6 +23,8 @@ bool FrameLoop::ending() const {
 
 void FrameLoop::Quit() { world.RequestQuit(); }
 
+void FrameLoop::Pause(bool paused) { world.Pause(paused); }
+
 bool FrameLoop::Step() {
     if (ending()) return false;
     display.PumpEvents(world);

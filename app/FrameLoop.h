@@ -27,6 +27,8 @@ public:
     std::int64_t framesRun() const { return frameCount; }
     // Ends the game after the current frame (the script's quit).
     void Quit();
+    // The window was minimised (paused) or brought back, as the script's pause and resume say.
+    void Pause(bool paused);
 
     // One frame; false, and no frame, once the game is ending.
     bool Step();

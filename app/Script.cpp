@@ -121,8 +121,8 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
         if (key.empty() || value.empty()) return needs("a key and a value");
         command.name = key;
         command.value = value;
-    } else if (word == "quit") {
-        command.kind = Kind::Quit;
+    } else if (word == "quit" || word == "pause" || word == "resume") {
+        command.kind = word == "quit" ? Kind::Quit : word == "pause" ? Kind::Pause : Kind::Resume;
         if (!rest.empty()) return needs("nothing after it");
     } else {
         return "unknown command \"" + std::string(word) + "\"";

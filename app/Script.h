@@ -12,7 +12,7 @@ namespace app {
 
 // One line of a script.
 struct ScriptCommand {
-    enum class Kind { Frames, Seconds, Advance, Tap, Drag, DragOver, Key, Screenshot, Pref, ExpectPref, Quit };
+    enum class Kind { Frames, Seconds, Advance, Tap, Drag, DragOver, Key, Screenshot, Pref, ExpectPref, Pause, Resume, Quit };
     Kind kind = Kind::Quit;
     int line = 0;
     std::int64_t frames = 0;  // frames

@@ -79,6 +79,10 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
         }
         case Kind::ExpectPref:
             return ExpectPref(command);
+        case Kind::Pause:
+        case Kind::Resume:
+            loop.Pause(command.kind == Kind::Pause);
+            return {};
         case Kind::Quit:
             loop.Quit();
             return ended;

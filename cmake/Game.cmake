@@ -28,7 +28,7 @@ mirth_game_layer(mirth_rooms FOLDERS rooms LINKS mirth_base)
 mirth_game_layer(mirth_pets FOLDERS pets LINKS mirth_rooms)
 mirth_game_layer(mirth_minigames FOLDERS minigames LINKS mirth_base)
 mirth_game_layer(mirth_progression FOLDERS progression LINKS mirth_rooms)
-mirth_game_layer(mirth_services FOLDERS services LINKS mirth_rooms)
+mirth_game_layer(mirth_services FOLDERS services LINKS mirth_rooms mirth_pets)
 mirth_game_layer(mirth_shell FOLDERS shell
   LINKS mirth_base mirth_rooms mirth_pets mirth_minigames mirth_progression mirth_services)
 

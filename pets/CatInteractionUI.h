@@ -8,6 +8,10 @@ class CatPetinteraction;
 class CatWashInteraction;
 class Doggo;
 
+namespace engine {
+class SceneObject;
+}
+
 // The care window: it owns the three care tools and the two flags the room camera and the pet
 // read while a care action runs.
 class CatInteractionUI : public engine::Component {
@@ -16,6 +20,8 @@ public:
     static inline bool OnInteraction = false;
     // A care tool is running.
     static inline bool checkMouseDown = false;
+    // The walking pet whose care window is open; none while no care window is.
+    static inline engine::Ref<engine::SceneObject> lastKitty;
 
     void Fields(engine::FieldBinder& f) override;
     // The finger that cared must lift before the room and the pet take the pointer again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -25,4 +27,6 @@ public:
     virtual void EnableUpperGroup() = 0;
     virtual void DisableUpperGroup(bool disableCurrency) = 0;
     virtual void EnableStore() = 0;
+    // Changes to the room behind the dissolve; `HalfCall` runs once it has faded in (may be empty).
+    virtual void CallCanvasLoadRoom(int RoomToLoad, std::function<void()> HalfCall) = 0;
 };

@@ -10,9 +10,14 @@
 #include "engine/util/Log.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
+#include "services/ads/AdBTN.h"
+#include "services/ads/AnimalEvent_AdCat.h"
 #include "services/ads/OrvoAds.h"
 #include "services/ads/OrvoMomentManager.h"
+#include "services/ads/SceneAdController.h"
+#include "services/ads/ShowWhenAdIsReady.h"
 #include "services/ads/SocialTracking.h"
+#include "services/ads/StorePage.h"
 #include "services/ads/StoreUI.h"
 #include "services/notifications/NotificationController.h"
 #include "services/promotion/GoToWeb.h"
@@ -32,7 +37,13 @@
 #include "services/promotion/RateMe.h"
 
 void RegisterServices() {
-    static const engine::Connection quitting = PopUpManager::OnQuit.Connect(&NotificationController::CreateNotifications);
+    static const engine::Connection quitting = PopUpManager::OnQuit.Connect([] {
+        if (NotificationController* notices = NotificationController::instance.Get()) {
+            notices->CreateNotifications();
+        } else {
+            engine::Log::Warning("PopUpManager: no notifications in the scene to schedule at quit");
+        }
+    });
     (void)quitting;
     static const engine::Connection rating = CatTravelController::CatSendToSteal.Connect(&RateMe::AskAfterTrip);
     (void)rating;
@@ -50,6 +61,16 @@ void RegisterServices() {
     engine::ComponentRegistry::Register<OrvoAds>("OrvoAds");
     engine::ComponentRegistry::Register<OrvoMomentManager>("OrvoMomentManager");
     engine::ComponentRegistry::Register<SocialTracking>("SocialTracking");
+    engine::AnimationHooks::Register<OrvoAds>("OnClickOfferWall", &OrvoAds::OnClickOfferWall);
+    engine::AnimationHooks::Register<OrvoAds>("GiveGemsReward", &OrvoAds::GiveGemsReward);
+    engine::AnimationHooks::Register<OrvoAds>("ButtonReward", &OrvoAds::ButtonReward);
+    engine::ComponentRegistry::Register<AdBTN>("AdBTN");
+    engine::ComponentRegistry::Register<ShowWhenAdIsReady>("ShowWhenAdIsReady");
+    engine::ComponentRegistry::Register<AnimalEvent_AdCat>("AnimalEvent_AdCat");
+    engine::ComponentRegistry::Register<SceneAdController>("SceneAdController");
+    engine::ComponentRegistry::Register<StoreUI>("StoreUI");
+    engine::ComponentRegistry::Register<StorePage>("StorePage");
+    engine::ComponentRegistry::Register<NotificationController>("NotificationController");
     // The maker's server and the ways out of the game.
     engine::ComponentRegistry::Register<RateMe>("RateMe");
     engine::AnimationHooks::Register<RateMe>("RateNow", &RateMe::RateNow);

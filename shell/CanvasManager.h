@@ -90,7 +90,7 @@ public:
     // the screen is still covered. One change runs at a time: a request while the screen covers
     // retargets it, one after the room loaded follows once the screen is clear; every requester's
     // callback runs once.
-    void CallCanvasLoadRoom(int RoomToLoad, Callback HalfCall);
+    void CallCanvasLoadRoom(int RoomToLoad, Callback HalfCall) override;
     // The covered moment of a change; the transition calls it when its fade-in ends.
     void CallFadeOutAndLoad();
 

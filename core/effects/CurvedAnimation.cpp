@@ -30,6 +30,14 @@ void CurvedAnimation::Play(engine::Vec2 StartPosition, engine::Vec2 TargetPositi
     flight = StartSequence(Fly(StartPosition, TargetPosition));
 }
 
+void CurvedAnimation::OnDisable() {
+    if (!endCall) return;
+    StopSequence(flight);
+    std::exchange(endCall, nullptr)();
+    AnimationEnd(*this);
+    AnimationReset(*this);
+}
+
 engine::Sequence CurvedAnimation::Fly(engine::Vec2 start, engine::Vec2 target) {
     const float deadline = engine::Time::time() + kFlightLimit;
     const engine::Vec2 control{start.x - engine::Random::Range(-kBulge, kBulge), start.y};

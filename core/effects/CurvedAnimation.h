@@ -30,6 +30,8 @@ public:
     void Play(engine::Vec2 StartPosition, engine::Vec2 TargetPosition);
 
     void Fields(engine::FieldBinder& f) override;
+    // Hidden mid-flight (the HUD went away): the reward lands at once and the icon is free again.
+    void OnDisable() override;
 
 private:
     engine::Sequence Fly(engine::Vec2 start, engine::Vec2 target);

@@ -11,6 +11,7 @@
 #include "engine/store/PrefStore.h"
 #include "engine/util/Log.h"
 #include "engine/util/Math.h"
+#include "engine/util/Random.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ void SoundManager::PlaySound(eSoundClips clip, float volume) {
 
 void SoundManager::Play(eSoundClips clip) {
     if (SoundManager* sound = instance.Get()) sound->PlaySound(clip, 1);
+}
+
+void SoundManager::PlayAnyOf(std::span<const eSoundClips> clips) {
+    if (clips.empty()) return;
+    Play(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
 }
 
 engine::Sequence SoundManager::PlayClipOnSource(engine::Ref<engine::AudioSource> source,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/sound/eSoundClips.h"
@@ -41,6 +42,8 @@ public:
     void PlaySound(eSoundClips clip, float volume);
     // The effect at full volume on the scene's manager; lost when there is none.
     static void Play(eSoundClips clip);
+    // One of the clips, drawn at random, at full volume.
+    static void PlayAnyOf(std::span<const eSoundClips> clips);
     // The effect at full volume, with the music ducked under it.
     void PlaySoundMusicFade(eSoundClips clip);
     // For sources of their own: the slot's clip, else a fresh load that is not kept.

@@ -12,6 +12,7 @@ struct LocalNotification {
     DateTime fireAt;
     int id = 0;
     int badge = 0;
+    std::string sound;  // a clip the game ships, by file name; empty: the device's own
     bool operator==(const LocalNotification&) const = default;
 };
 

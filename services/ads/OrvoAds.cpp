@@ -16,7 +16,6 @@
 #include "engine/store/PrefTransaction.h"
 #include "engine/time/Time.h"
 #include "engine/util/Log.h"
-#include "engine/util/Random.h"
 #include "engine/util/Services.h"
 
 namespace {
@@ -255,7 +254,7 @@ void OrvoAds::TriggerGemsReward(int gems) { Inventory::AddGem(gems); }
 
 void OrvoAds::AddSingleReward() {
     Inventory::AddGem(1);
-    SoundManager::Play(allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))]);
+    SoundManager::PlayAnyOf(allCoins);
 }
 
 engine::Sequence OrvoAds::WaitForAd() {

@@ -1,10 +1,14 @@
 #include "services/notifications/NotificationMngr.h"
 
+#include "core/localisation/LanguageWizard.h"
 #include "core/save/DateEvents.h"
+#include "core/save/StoredInt.h"
 #include "core/settings/Settings.h"
 #include "engine/platform/Notifications.h"
+#include "engine/store/DeviceClock.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/util/Log.h"
+#include "engine/util/Random.h"
 #include "engine/util/Services.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/RoomController.h"
@@ -19,15 +23,22 @@ void NotificationMngr::CancelNotifications() {
     notifications->CancelAll();
 }
 
-void NotificationMngr::CreateNotification(const engine::LocalNotification& notification) {
-    if (Settings::Blocked(Settings::NotificationLockKey)) return;
+void NotificationMngr::CreateNotification(engine::DateTime returnTime, const std::string& message, int notificationID) {
+    const int locked = StoredInt("NotificationMngr", Settings::NotificationLockKey, 0, [](int value) { return value == 0 || value == 1; });
+    if (locked == 1) return;
+    if (notificationID != AnyTime && engine::DeviceTime().Now() > returnTime) return;
     engine::Notifications* notifications = engine::Services::Get<engine::Notifications>();
+    const std::string text = message.empty() ? GetRandomNotificationMessage() : message;
     if (!notifications) {
-        engine::Log::Warning("NotificationMngr: no notification service is installed; \"" + notification.title +
-                             "\" is not scheduled");
+        engine::Log::Warning("NotificationMngr: no notification service is installed; \"" + text + "\" is not scheduled");
         return;
     }
-    notifications->Schedule(notification);
+    notifications->Schedule({.title = Title, .text = text, .fireAt = returnTime, .sound = Sound});
+}
+
+std::string NotificationMngr::GetRandomNotificationMessage() {
+    const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(randomShareMSG.size())));
+    return LanguageWizard::GetGameText(randomShareMSG[pick]);
 }
 
 int NotificationMngr::NotificationRoom() {

@@ -11,6 +11,7 @@
 #include "engine/store/TimeSpan.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "minigames/MinigameManager.h"
+#include "services/notifications/NotificationController.h"
 #include "services/promotion/RateMe.h"
 
 namespace shell_test {
@@ -291,6 +292,7 @@ TEST_F(PopUpStack, AClosedWindowPulsesAgainWhenItReopens) {
 }
 
 TEST_F(PopUpStack, QuitAppQuitsOnlyOnTheCurrentLanguagesYes) {
+    h.Create("Notifications")->AddComponent<NotificationController>();
     LanguageWizard::SetLanguage(DeviceLanguage::Spanish);
     manager->QuitApp("Yes");
     EXPECT_FALSE(h.world().quitRequested());

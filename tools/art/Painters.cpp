@@ -111,6 +111,19 @@ Raster Icon(const std::string& name) {
         r.FillEllipse(48, 48, 40, 46, Rgba{120, 50, 200, 255});
         r.FillEllipse(48, 48, 28, 34, Rgba{190, 120, 255, 255});
         r.FillEllipse(48, 48, 14, 18, Rgba{250, 230, 255, 255});
+    } else if (name == "video") {
+        // A screen with a play sign: a rewarded video.
+        r.FillRect(6, 16, 84, 64, Rgba{60, 60, 80, 255});
+        r.FillRect(12, 22, 72, 52, Rgba{120, 200, 250, 255});
+        r.FillTriangle(38, 32, 38, 64, 64, 48, kWhite);
+    } else if (name == "offerwall") {
+        // A wall of offer tiles, one with a gem.
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                r.FillRect(8 + column * 28, 8 + row * 28, 24, 24, Rgba{250, 200, 60, 255});
+            }
+        }
+        r.FillTriangle(40, 44, 56, 44, 48, 58, Rgba{40, 170, 220, 255});
     } else if (name == "heart") {
         const Rgba red{230, 50, 80, 255};
         r.FillCircle(30, 36, 22, red);

@@ -58,6 +58,30 @@ Raster GemDogBubble() {
     return s.Finish();
 }
 
+Raster AdAngel() {
+    // A white winged foal with a golden halo, holding a small screen with a play sign.
+    const Rgba coat{252, 250, 255, 255}, line{150, 140, 190, 255}, wing{220, 235, 255, 255}, halo{250, 210, 60, 255};
+    Sketch s(240, 240);
+    s.Ellipse(120, 232, 70, 8, Rgba{0, 0, 0, 50});
+    s.Ellipse(56, 120, 44, 30, line);  // the wings
+    s.Ellipse(56, 120, 40, 26, wing);
+    s.Ellipse(184, 120, 44, 30, line);
+    s.Ellipse(184, 120, 40, 26, wing);
+    s.Ellipse(120, 160, 56, 52, line);
+    s.Ellipse(120, 160, 51, 47, coat);
+    s.Ellipse(120, 88, 48, 42, line);
+    s.Ellipse(120, 88, 43, 37, coat);
+    s.Ellipse(120, 34, 34, 9, halo);
+    s.Circle(104, 84, 6, Rgba{60, 40, 80, 255});
+    s.Circle(136, 84, 6, Rgba{60, 40, 80, 255});
+    s.Ellipse(120, 106, 14, 8, Rgba{255, 200, 215, 255});
+    s.Rect(94, 150, 52, 38, Rgba{60, 60, 80, 255});  // the screen
+    s.Rect(98, 154, 44, 30, Rgba{120, 200, 250, 255});
+    s.Triangle(112, 158, 112, 180, 130, 169, Rgba{255, 255, 255, 255});
+    for (float x : {96.0f, 144.0f}) s.Rect(x - 7, 200, 14, 26, line);
+    return s.Finish();
+}
+
 Raster GoldenPet() {
     // A golden unicorn foal with a sparkle, coins at its hooves.
     const Rgba gold{250, 206, 70, 255}, line{180, 120, 20, 255};

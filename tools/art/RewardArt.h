@@ -8,6 +8,7 @@ namespace art {
 
 Raster GemDog();
 Raster GemDogBubble();
+Raster AdAngel();
 Raster GoldenPet();
 Raster Chest(bool premium);
 Raster TakenStamp();

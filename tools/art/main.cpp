@@ -69,6 +69,7 @@ std::vector<Picture> Catalogue() {
     add("Sprites/gem-dog", [] { return art::GemDog(); });
     add("Sprites/gem-dog-bubble", [] { return art::GemDogBubble(); });
     add("Sprites/golden-pet", [] { return art::GoldenPet(); });
+    add("Sprites/ad-angel", [] { return art::AdAngel(); });
     add("UI/Chests/chest-normal", [] { return art::Chest(false); });
     add("UI/Chests/chest-premium", [] { return art::Chest(true); });
     add("UI/Chests/stamp", [] { return art::TakenStamp(); });
@@ -76,7 +77,7 @@ std::vector<Picture> Catalogue() {
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
     add("AppIcon", [] { return art::AppIcon(); });  // installed for the desktop's menu
-    for (const char* icon : {"coin", "gem", "bell", "portal", "heart"}) {
+    for (const char* icon : {"coin", "gem", "bell", "portal", "heart", "video", "offerwall"}) {
         add(std::string("UI/Icons/") + icon, [=] { return art::Icon(icon); });
     }
     const std::pair<const char*, art::Rgba> buttons[] = {{"green", {90, 190, 90, 255}}, {"blue", {70, 140, 230, 255}},

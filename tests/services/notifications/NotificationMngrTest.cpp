@@ -60,7 +60,7 @@ TEST_F(NotificationMngrTest, NothingIsScheduledWhileThePlayerTurnedNotifications
         SCOPED_TRACE(c.what);
         c.store(h.store());
         const std::size_t before = notifications->Scheduled().size();
-        NotificationMngr::CreateNotification({.text = "is back!", .fireAt = Now().AddSeconds(60)});
+        NotificationMngr::CreateNotification(Now().AddSeconds(60), "is back!", 1);
         EXPECT_EQ(notifications->Scheduled().size() - before, c.scheduled ? 1u : 0u);
     }
 }
