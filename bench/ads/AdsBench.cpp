@@ -1,0 +1,57 @@
+// The ads and the reminders, logic only. Scheduling the whole set of reminders with three pets
+// out, on the recording notification service: at most 0.2 ms. A frame of the full room with the
+// ads gateway, the angel's check and the open store's pages and video button polling: at most
+// 1 ms, and at most 50 µs more than the core loop's frame (bench_loop).
+#include <benchmark/benchmark.h>
+
+#include "app/SceneList.h"
+#include "core/save/DateEvents.h"
+#include "core/save/OrvoSave.h"
+#include "core/save/TutorialFlags.h"
+#include "engine/scene/SceneObject.h"
+#include "rooms/CatTravelController.h"
+#include "rooms/Doggo.h"
+#include "rooms/GameHud.h"
+#include "rooms/ItemManager.h"
+#include "rooms/LoadedRoom.h"
+#include "services/ads/OrvoAds.h"
+#include "services/notifications/NotificationController.h"
+#include "support/Harness.h"
+
+namespace {
+
+void BM_SchedulingTheRemindersWithThreePetsOut(benchmark::State& state) {
+    test::Harness game;
+    auto* controller = game.Create("Notifications")->AddComponent<NotificationController>();
+    for (int room = 0; room < 3; ++room) {
+        DateEvents::UpdateDatePair(CatTravelController::ReturnDateKey(room), game.trustedClock().Now().AddSeconds(600 + room));
+    }
+    for (auto _ : state) controller->CreateNotifications();
+}
+BENCHMARK(BM_SchedulingTheRemindersWithThreePetsOut)->Unit(benchmark::kMicrosecond);
+
+// Room 0 with every item and pet owned, twelve trips behind the player (the angel's checks run)
+// and the store open on its pages.
+void BM_FrameOfAFullRoomWithTheAdsAndTheOpenStore(benchmark::State& state) {
+    test::Harness game;
+    TutorialFlags::FinishTutorial();
+    TutorialFlags::FinishSecondTutorial();
+    TutorialFlags::FinishThirdTutorial();
+    OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 12);
+    for (int item = 0; item < ItemManager::RoomItemLimit[0]; ++item) ItemManager::UnlockItem(item, 0);
+    for (int pet = 0; pet <= Doggo::MaxDogID; ++pet) ItemManager::UnlockDog(pet, 0);
+    game.store().SetInt("LastRoom", 0);
+    app::SceneList::Register(game.world().scenes());
+    game.world().scenes().LoadScene(app::SceneList::kGame);
+    game.StepSeconds(3);
+    if (LoadedRoom::ID() != 0 || !OrvoAds::instance || !GameHud::instance) {
+        state.SkipWithError("the room, the ads or the HUD did not load");
+        return;
+    }
+    GameHud::instance->EnableStore();
+    game.StepSeconds(1);
+    for (auto _ : state) game.Step();
+}
+BENCHMARK(BM_FrameOfAFullRoomWithTheAdsAndTheOpenStore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
