@@ -10,6 +10,8 @@
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialPilfDogs.h"
 #include "progression/TutorialStep.h"
+#include "progression/memento/MementoPuzzleDrawer.h"
+#include "progression/memento/MementoPuzzlePiece.h"
 #include "progression/LevelPage.h"
 #include "progression/wardrobe/BoutiqueLogPage.h"
 #include "progression/wardrobe/BoutiqueSlot.h"
@@ -52,4 +54,7 @@ void RegisterProgressionComponents() {
     engine::AnimationHooks::Register<BoutiqueWindow>("ChangePage", &BoutiqueWindow::ChangePage);
     engine::AnimationHooks::Register<BoutiqueSlot>("OnTap", &BoutiqueSlot::OnTap);
     engine::AnimationHooks::Register<BoutiqueUISelected>("SetColor", &BoutiqueUISelected::SetColorText);
+    // The memento reveal's picture and its cover pieces.
+    engine::ComponentRegistry::Register<MementoPuzzleDrawer>("MementoPuzzleDrawer");
+    engine::ComponentRegistry::Register<MementoPuzzlePiece>("MementoPuzzlePiece");
 }

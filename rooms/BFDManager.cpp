@@ -27,6 +27,7 @@
 #include "rooms/LoadedRoom.h"
 #include "rooms/RoomObject.h"
 #include "rooms/reveal/BFD_Item.h"
+#include "rooms/reveal/BFD_Memento.h"
 #include "rooms/strip/CatSlot.h"
 
 namespace {
@@ -103,7 +104,10 @@ struct HudGuard {
 
 }  // namespace
 
-void BFDManager::Fields(engine::FieldBinder& f) { f("bfdItem", bfdItem); }
+void BFDManager::Fields(engine::FieldBinder& f) {
+    f("bfdItem", bfdItem);
+    f("bfdMemento", bfdMemento);
+}
 
 void BFDManager::Awake() {
     instance = self<BFDManager>();
@@ -132,7 +136,7 @@ engine::Sequence BFDManager::OpenSlotReveal(CatSlot* slot, float waitTime) {
             if (bfdItem) bfdItem->TriggerBFD(*slot);
             break;
         case eTheftTypes::Memento:
-            engine::Log::Warning("BFDManager: the memento reveal is not in this scene; the memento waits in its slot");
+            if (bfdMemento) bfdMemento->TriggerBFD(*slot);
             break;
         default:
             break;

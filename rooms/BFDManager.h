@@ -11,6 +11,7 @@
 #include "engine/util/Event.h"
 
 class BFD_Item;
+class BFD_Memento;
 class CatSlot;
 class ItemNode;
 
@@ -59,8 +60,9 @@ public:
     // Shows the item reveal's screen.
     void ExitBfd();
 
-    // The strip's item reveal.
+    // The strip's item and memento reveals.
     engine::Ref<BFD_Item> bfdItem;
+    engine::Ref<BFD_Memento> bfdMemento;
 
     // Collects the returned pet's trip and plays its return, its coins flying from `coinPoint`;
     // does nothing while a return plays or when there is nothing to collect.

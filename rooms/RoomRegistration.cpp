@@ -22,6 +22,7 @@
 #include "rooms/SpecialRoomItem.h"
 #include "rooms/purchase/BFD_NewDog.h"
 #include "rooms/reveal/BFD_Item.h"
+#include "rooms/reveal/BFD_Memento.h"
 #include "rooms/status/DisableIfAllDogs.h"
 #include "rooms/status/DogBackRoomAlert.h"
 #include "rooms/status/DogCard.h"
@@ -100,6 +101,11 @@ void RegisterRoomComponents() {
     engine::AnimationHooks::Register<BFD_Item>("TriggerRoomBFDRoomLoad", &BFD_Item::TriggerRoomBFDRoomLoad);
     engine::AnimationHooks::Register<BFD_Item>("Disable", &BFD_Item::Disable);
     engine::AnimationHooks::Register<BFDManager>("ExitBfd", &BFDManager::ExitBfd);
+    engine::ComponentRegistry::Register<BFD_Memento>("BFD_Memento");
+    engine::AnimationHooks::Register<BFD_Memento>("CallUnlockPiece", &BFD_Memento::CallUnlockPiece);
+    engine::AnimationHooks::Register<BFD_Memento>("GiveGoldReward", &BFD_Memento::GiveGoldReward);
+    engine::AnimationHooks::Register<BFD_Memento>("RunMementoTutorial", &BFD_Memento::RunMementoTutorial);
+    engine::AnimationHooks::Register<BFD_Memento>("Disable", &BFD_Memento::Disable);
     // The wardrobe's catalogues.
     engine::DataAssetRegistry::Register<BoutiqueType>("BoutiqueType");
     engine::DataAssetRegistry::Register<BoutiqueSObject>("BoutiqueSObject");

@@ -7,9 +7,7 @@
 #include "core/localisation/LanguageWizard.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
-#include "core/sound/SoundManager.h"
 #include "core/tables/EconomyValues.h"
-#include "core/wallet/Inventory.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +28,7 @@
 #include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
+#include "rooms/reveal/GiftCoins.h"
 #include "rooms/strip/CatSlot.h"
 #include "rooms/strip/TimerManager.h"
 
@@ -42,10 +41,6 @@ void ShowShareButton(engine::CanvasGroup* share, bool shown) {
     share->blocksRaycasts = shown;
 }
 
-void PayOneCoin() {
-    Inventory::AddCoins(1);
-    SoundManager::Play(BFD_Item::allCoins[static_cast<std::size_t>(engine::Random::Range(0, 4))]);
-}
 
 }  // namespace
 
@@ -144,23 +139,13 @@ void BFD_Item::BFDHalf() { BFDHalfCall(ItemStolenId); }
 
 void BFD_Item::GiveGoldReward() {
     BFDHalf();
-    ParticleManager* icons = ParticleManager::instance.Get();
     const engine::Vec2 from = ItemPreview ? ItemPreview->object().transform().position() : engine::Vec2{0, 0};
     RewardToGive = TutorialFlags::TutorialFinished() ? engine::Random::Range(1, 6) : 0;
-    if (RewardToGive > 0 && icons) {
-        const int icon = RewardToGive;
-        icons->SpawnBunch(RewardToGive, from, icons->ParticleSprite(0), ParticleManager::eParticleTarget::coins, 0.1f,
-                          [icon] {
-                              const int total = engine::Random::Range(EconomyValues::GetPrice(Economy::rowIds::CAT_TRAVELREWARD_MIN),
-                                                                      EconomyValues::GetPrice(Economy::rowIds::CAT_TRAVEREWARD_MAX));
-                              Inventory::AddCoins(total - (icon - 1));
-                          },
-                          &PayOneCoin);
-    }
-    if (Repeated && icons) {
+    GiftCoins::FlyTripReward(RewardToGive, from, true);
+    if (Repeated) {
         const int gold = engine::Random::Range(EconomyValues::GetPrice(Economy::rowIds::CAT_TRAVEL_GOLD_MIN),
                                                EconomyValues::GetPrice(Economy::rowIds::CAT_TRAVEL_GOLD_MAX));
-        icons->SpawnBunch(gold, from, icons->ParticleSprite(0), ParticleManager::eParticleTarget::coins, 0.1f, &PayOneCoin, &PayOneCoin);
+        GiftCoins::FlyCoinEach(gold, from, true);
     }
 }
 

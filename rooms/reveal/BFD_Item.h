@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "core/sound/eSoundClips.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -33,8 +31,6 @@ public:
     static inline BFDItemEvent BFDHalfCall;
 
     static constexpr float kNewItemPlaceX = 277;
-    static constexpr std::array<eSoundClips, 4> allCoins{eSoundClips::Coin_1, eSoundClips::Coin_2, eSoundClips::Coin_3,
-                                                         eSoundClips::Coin_get};
 
     void Fields(engine::FieldBinder& f) override;
 

@@ -252,6 +252,33 @@ Raster PetPicture(int room, int pet, char frame) {
     return s.Finish();
 }
 
+Raster MementoPhoto(int pet) {
+    const Rgba frame{170, 120, 80, 255};
+    Sketch s(320, 192);
+    s.Rect(0, 0, 320, 192, frame);
+    s.Rect(10, 10, 300, 172, Rgba{150, 205, 245, 255});        // the sky
+    s.Circle(270, 44, 20, Rgba{255, 220, 90, 255});             // the sun
+    s.Ellipse(90, 190, 150, 60, Rgba{120, 196, 110, 255});      // the meadow
+    s.Ellipse(250, 196, 140, 56, Rgba{100, 180, 96, 255});
+    for (float x : {40.0f, 210.0f, 286.0f}) s.Circle(x, 160, 5, Rgba{250, 120, 160, 255});  // flowers
+    WholePet(s, PetPalette(0, pet), 150, 36, 140);
+    s.Rect(0, 0, 320, 4, frame.Darker(0.8f));
+    return s.Finish();
+}
+
+Raster MementoCover() {
+    // A square puzzle piece with a knob on its top and right sides.
+    const Rgba light{245, 245, 245, 255}, edge{200, 200, 200, 255};
+    Sketch s(64, 64);
+    s.RoundedRect(4, 10, 50, 50, 6, edge);
+    s.RoundedRect(7, 13, 44, 44, 5, light);
+    s.Circle(30, 10, 8, edge);
+    s.Circle(30, 11, 6, light);
+    s.Circle(54, 35, 8, edge);
+    s.Circle(53, 35, 6, light);
+    return s.Finish();
+}
+
 Raster UnknownPet() {
     Raster r(128, 128);
     r.FillCircle(64, 64, 60, Rgba{90, 90, 100, 255});

@@ -21,6 +21,11 @@ Raster FigurePart(const std::string& part);
 Raster PetFace(int room, int pet);
 Raster PetPicture(int room, int pet, char frame);  // travel and room pictures, frames 'a' and 'b'
 Raster UnknownPet();
+// A pet's memento: a keepsake photo of it on a sunny meadow in a wooden frame, 320 x 192.
+Raster MementoPhoto(int pet);
+// One cover piece laid over a memento until the pet earns it: a light puzzle piece that the
+// reveal tints with the pet's memento colour.
+Raster MementoCover();
 // The active pet's house, which it stands in while it is home.
 Raster PetHouse();
 // The portal that stands in the house's place while the pet is away.

@@ -57,6 +57,10 @@ std::vector<Picture> Catalogue() {
         }
     }
     for (int pet = 0; pet < kPetsPerRoom; ++pet) {
+        add("Mementos/Memento_" + ThreeDigits(pet), [=] { return art::MementoPhoto(pet); });
+    }
+    add("UI/Memento/cover-piece", [] { return art::MementoCover(); });
+    for (int pet = 0; pet < kPetsPerRoom; ++pet) {
         for (char frame : {'a', 'b'}) {
             add("CatTravelImages/cat-" + std::to_string(pet) + frame, [=] { return art::PetPicture(0, pet, frame); });
         }

@@ -11,6 +11,14 @@
 #include "rooms/ItemManager.h"
 #include "rooms/LoadedRoom.h"
 #include "rooms/reveal/BFD_Item.h"
+#include "rooms/reveal/BFD_Memento.h"
+#include "progression/memento/MementoManager.h"
+#include "progression/memento/MementoPuzzleDrawer.h"
+#include "progression/memento/MementoPuzzlePiece.h"
+#include "core/localisation/LanguageWizard.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "rooms/strip/CatSlot.h"
 #include "rooms/strip/CatSlotsActions.h"
 #include "rooms/strip/TimerManager.h"
@@ -97,6 +105,72 @@ TEST_F(GiftReveal, ASlotWithNothingInItOpensNoRevealAndShowsNoBox) {
     slot->UpdateSlotUI();
     h.Step();
     EXPECT_TRUE(h.log().Contains("UISlot 0 is back with nothing; no box is shown"));
+}
+
+class MementoGift : public GiftReveal {
+protected:
+    void SetUp() override {
+        GiftReveal::SetUp();
+        if (HasFatalFailure()) return;
+        memento = BFDManager::instance->bfdMemento.Get();
+        ASSERT_NE(memento, nullptr);
+        drawer = dynamic_cast<MementoPuzzleDrawer*>(memento->puzzle.Get());
+        ASSERT_NE(drawer, nullptr);
+    }
+    void OpenPiece(int piece) {
+        record->SetCatSkinID(3);
+        record->SetRoomOrigin(0);
+        record->ClearStealList();
+        record->AddStealObject(eTheftTypes::Memento, piece);
+        Open();
+    }
+    bool CoverShown(int piece) { return drawer->Pieces[static_cast<std::size_t>(piece)]->object().activeSelf(); }
+
+    BFD_Memento* memento = nullptr;
+    MementoPuzzleDrawer* drawer = nullptr;
+};
+
+TEST_F(MementoGift, APieceIsKeptAsItOpensOverThePetsPictureWithTheCoversOfThePiecesItLacks) {
+    for (int owned : {0, 3}) MementoManager::UnlockMemento(3, owned);
+    const int trips = Trips();
+    OpenPiece(5);
+    ASSERT_TRUE(memento->object().activeSelf());
+    EXPECT_FALSE(reveal->object().activeSelf()) << "the item gift stays shut";
+    EXPECT_TRUE(MementoManager::IsMementoUnlocked(3, 5));
+    EXPECT_EQ(Trips(), trips + 1);
+    EXPECT_TRUE(record->GetStealList().empty()) << "a slot is revealed once";
+    ASSERT_TRUE(drawer->SpawnedMemento);
+    EXPECT_EQ(drawer->SpawnedMemento->name(), "Memento_003");
+    for (int piece = 0; piece < MementoManager::MementoLimit; ++piece)
+        EXPECT_EQ(CoverShown(piece), piece != 0 && piece != 3) << "piece " << piece;
+    EXPECT_EQ(memento->puzzleImage->sprite, drawer->Pieces[5]->mRenderer()->sprite);
+    EXPECT_EQ(memento->MementoRandomWordLabel->text(), LanguageWizard::GetRandomMementoMessage());
+
+    memento->CallUnlockPiece();
+    h.StepSeconds(3);
+    EXPECT_EQ(drawer->Pieces[5]->mRenderer()->color.a, 0) << "the earned cover fades away";
+    memento->Disable();
+    h.Step();
+    EXPECT_FALSE(memento->object().activeSelf());
+    EXPECT_FALSE(drawer->SpawnedMemento) << "the picture goes as the gift closes";
+}
+
+TEST_F(MementoGift, TheFifteenthPieceFinishesTheMemento) {
+    for (int owned = 0; owned < MementoManager::MementoLimit - 1; ++owned) MementoManager::UnlockMemento(3, owned);
+    EXPECT_FALSE(MementoManager::IsMementoFinished(3));
+    OpenPiece(14);
+    EXPECT_TRUE(MementoManager::IsMementoFinished(3));
+    EXPECT_EQ(memento->MementoRandomWordLabel->text(), LanguageWizard::GetRandomFinalMementoMessage());
+}
+
+TEST_F(MementoGift, ThePiecesRewardMayBeNoCoinsAtAll) {
+    int payments = 0;
+    const engine::Connection paid = Inventory::CoinCountChanged.Connect([&](int) { ++payments; });
+    engine::Random::Script({0});
+    memento->GiveGoldReward();
+    h.StepSeconds(4);
+    EXPECT_EQ(memento->RewardToGive, 0);
+    EXPECT_EQ(payments, 0);
 }
 
 }  // namespace
