@@ -18,6 +18,10 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
+    // The sorting layer by its id, which stays when the layers are reordered.
+    int sortingLayerID() const;
+    void SetSortingLayerID(int id);
+
     virtual void Draw(const DrawContext& context) = 0;
     // A frame that is not drawn: brings up to date what the game reads of the drawable (a
     // canvas's layout), as drawing would have.

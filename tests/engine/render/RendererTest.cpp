@@ -3,7 +3,10 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Log.h"
+#include "engine/util/Services.h"
 #include "SurfaceFrame.h"
 
 namespace {
@@ -168,6 +171,34 @@ TEST(SortingLayersTest, AnUnknownLayerWarnsOnceAndSortsAsDefault) {
     EXPECT_EQ(engine::SortingLayers::IndexOf("NoSuchLayer"), engine::SortingLayers::IndexOf("Default"));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.ContainsPart("NoSuchLayer"));
+}
+
+TEST(SortingLayersTest, ALayerKeepsItsIdWhenTheLayersAreReorderedAndDrawablesSetByIdFollowIt) {
+    engine::LogCapture log;
+    engine::SortingLayers::Set({{7, "Floor"}, {0, "Default"}, {3, "UI"}, {9, "Sky"}});
+    EXPECT_EQ(engine::SortingLayers::IdOf("Sky"), 9);
+    EXPECT_EQ(engine::SortingLayers::NameOf(7), "Floor");
+    engine::SpriteRenderer sprite;
+    sprite.SetSortingLayerID(9);
+    EXPECT_EQ(sprite.sortingLayerName, "Sky");
+    EXPECT_EQ(engine::SortingLayers::IndexOf(sprite.sortingLayerName), 3);
+
+    engine::SortingLayers::Set({{9, "Sky"}, {7, "Floor"}});  // reordered; Default and UI come back
+    EXPECT_EQ(sprite.sortingLayerID(), 9);
+    EXPECT_EQ(engine::SortingLayers::IndexOf("Sky"), 1);
+    EXPECT_EQ(engine::SortingLayers::IndexOf("Default"), 0);
+    EXPECT_EQ(engine::SortingLayers::IdOf("Default"), 0);
+    EXPECT_EQ(engine::SortingLayers::IndexOf("UI"), 3);
+    EXPECT_TRUE(log.Lines().empty());
+
+    // An id no layer has draws on "Default", with one warning.
+    sprite.SetSortingLayerID(42);
+    sprite.SetSortingLayerID(42);
+    EXPECT_EQ(sprite.sortingLayerName, "Default");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.ContainsPart("id 42"));
+    engine::StaticState::ResetAll();
+    EXPECT_EQ(engine::SortingLayers::NameOf(1), "Background");
 }
 
 }  // namespace
