@@ -1,5 +1,7 @@
 #include "rooms/coins/SceneCoinController.h"
 
+#include <utility>
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -80,7 +82,9 @@ SceneCoin* SceneCoinController::InstantiateNewCoin() {
     engine::SceneObject* made = CoinTemplate ? engine::Instantiate(CoinTemplate, &object()) : nullptr;
     SceneCoin* coin = made ? made->GetComponent<SceneCoin>() : nullptr;
     if (!coin) {
-        engine::Log::Warning("SceneCoinController on \"" + object().name() + "\": its coin template makes no coin");
+        if (!std::exchange(templateWarned, true)) {
+            engine::Log::Warning("SceneCoinController on \"" + object().name() + "\": its coin template makes no coin");
+        }
         if (made) engine::Destroy(made);
         return nullptr;
     }

@@ -41,4 +41,6 @@ public:
 
 private:
     SceneCoin* InstantiateNewCoin();
+
+    bool templateWarned = false;  // a template that makes no coin is said once
 };

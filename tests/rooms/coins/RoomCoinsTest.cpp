@@ -192,19 +192,19 @@ TEST_F(RoomCoins, WithoutARoomOrADropPointTheTutorialDropsNoCoinsAndSaysWhy) {
     }
 }
 
-TEST_F(RoomCoins, ATemplateWithoutACoinIsWarnedAboutAndSpawnsNothing) {
+TEST_F(RoomCoins, ATemplateWithoutACoinIsWarnedAboutOnceAndSpawnsNothing) {
     engine::LogCapture log;
     engine::SceneObject* broken = game.Create("BrokenPool");
     broken->SetActive(false);
     auto* other = broken->AddComponent<SceneCoinController>();
     other->CoinTemplate = engine::Resources::Load<engine::ObjectTemplate>("Rooms/SafeSpots");
-    other->PreMadeCoins = 1;
     broken->SetActive(true);
     SceneCoinController::CoinStack().clear();
-    other->SpawnCoinAtPosition({0, 0}, 5);
+    for (int i = 0; i < 20; ++i) other->SpawnCoinAtPosition({0, 0}, 5);
     game.Step();
     EXPECT_EQ(broken->children().size(), 0u);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 2u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"SceneCoinController on \"BrokenPool\": its coin template makes no coin"});
 }
 
 }  // namespace
