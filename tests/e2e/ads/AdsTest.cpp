@@ -61,7 +61,7 @@ protected:
     test::Harness game;
 };
 
-TEST_F(AdsE2e, TheAngelsVideoPaysAndLeavingSchedulesWhatComingBackWithdraws) {
+TEST_F(AdsE2e, TheAngelsVideoPaysTheStoreTradesAndLeavingSchedulesWhatComingBackWithdraws) {
     Seed(12);
     OrvoSave::SetFixedInt(OrvoSaveNames::FixedIntKeys::Room_, 1, 1);
     Out(0, 1200);
@@ -69,14 +69,15 @@ TEST_F(AdsE2e, TheAngelsVideoPaysAndLeavingSchedulesWhatComingBackWithdraws) {
     ASSERT_TRUE(game.LoadProgramScenes());
     ASSERT_EQ(Play(MIRTH_ADS_ANGEL), app::kExitSuccess);
     const std::vector<int> gold = PrintedValues(game.Printed(), "gold");
-    ASSERT_EQ(gold.size(), 2u) << game.Printed();
+    ASSERT_EQ(gold.size(), 4u) << game.Printed();
     EXPECT_GE(gold[1] - gold[0], 309);
     EXPECT_LE(gold[1] - gold[0], 358);
+    EXPECT_EQ(gold[3] - gold[2], 125) << "the store's trade of one gem";
     EXPECT_FALSE(game.notifications().Scheduled().empty()) << "the pause left the reminders";
 
     ASSERT_EQ(Play(MIRTH_RETURN), app::kExitSuccess);
     EXPECT_TRUE(game.notifications().Scheduled().empty());
-    EXPECT_EQ(LoadedRoom::ID(), 1);
+    EXPECT_EQ(LoadedRoom::ID(), 0) << "the room of the pet that came back during the pause";
 }
 
 TEST_F(AdsE2e, FromSevenTripsTheCountdownsVideoPaysFiftyCoinsOrRingsThePetHome) {
