@@ -42,6 +42,7 @@
 #include "rooms/camera/CameraDrag.h"
 #include "rooms/strip/CatSlot.h"
 #include "rooms/status/ActiveDogRecord.h"
+#include "rooms/strip/TimerManager.h"
 #include "rooms/strip/UISlot.h"
 
 namespace {
@@ -152,6 +153,7 @@ void Doggo::Awake() {
 void Doggo::Start() {
     Listen(DoggoTimmer::onCatBack, [this](int room) { CatIsBack(room); });
     Listen(UISlot::SlotOpened, [this](CatSlot&) { CallHomeByStrip(); });
+    Listen(UISlot::onCatBack, [this] { CatIsBack(); });
 }
 
 void Doggo::CallHomeByStrip() {
@@ -275,6 +277,10 @@ void Doggo::OnCatUnselected() {
     OnCatDeselected();
 }
 
+void Doggo::DisablePortal() {
+    if (PetMenu* menu = CatOptionCanvas.Get()) menu->SetGroupActive(eCatMenus::Portal, false);
+}
+
 void Doggo::ReactToCare(eCatInteraction care) {
     if (!dogAnimator) return;
     switch (care) {
@@ -353,25 +359,41 @@ void Doggo::CatIsBack(int value) {
     if (dogAnimator) dogAnimator->SetBool("HasItem", true);
     // The reveal gives the currency button back at its end.
     if (AnimatedButton* currency = CurrencyButton()) currency->interactable = false;
-    ShowLoot(room);
+    const std::optional<int> item = CatTravelController::BroughtItem();
+    ShowLoot(room, item, item);
 }
 
-void Doggo::ShowLoot(int room) {
-    const std::optional<int> item = CatTravelController::BroughtItem();
+void Doggo::CatIsBack() {
+    if (CatTravelController::TravelCount() <= 0) return;
+    const TimerManager* strip = TimerManager::instance.Get();
+    const UISlot* first = strip && !strip->timerSlots.empty() ? strip->timerSlots.front().Get() : nullptr;
+    const std::vector<CatSlot::StealEntry> loot =
+        first && first->LinkedCatSlot ? first->LinkedCatSlot->GetStealList() : std::vector<CatSlot::StealEntry>{};
+    if (loot.empty() || loot.front().first != eTheftTypes::GenericItem) {
+        engine::Log::Info("Doggo: the strip's first slot brings no item to show");
+        return;
+    }
+    ShowLoot(LoadedRoom::ID(), loot.front().second, CatTravelController::BroughtItem());
+}
+
+void Doggo::ShowLoot(int room, std::optional<int> shown, std::optional<int> found) {
     if (itemRenderer) {
-        itemRenderer->sprite = item ? ItemManager::GetMouthSprite(*item, room) : nullptr;
+        itemRenderer->sprite = shown ? ItemManager::GetMouthSprite(*shown, room) : nullptr;
         if (engine::SceneObject* display = itemRenderer->object().parent()) display->SetActive(true);
     }
-    if (CatTravelController::TravelCount() > 0 && item) {
+    if (CatTravelController::TravelCount() > 0 && shown) {
         engine::SetShown(itemTextGO, true);
-        engine::PrefStore& prefs = engine::Prefs();
-        const std::string lastKey = LastItemKey(room);
-        const bool newlyFound = !ItemManager::IsItemUnlocked(*item, room) && *item != prefs.GetInt(lastKey, -1);
-        prefs.SetInt(lastKey, *item);
+        bool newlyFound = false;
+        if (found) {
+            engine::PrefStore& prefs = engine::Prefs();
+            const std::string lastKey = LastItemKey(room);
+            newlyFound = !ItemManager::IsItemUnlocked(*found, room) && *found != prefs.GetInt(lastKey, -1);
+            prefs.SetInt(lastKey, *found);
+        }
         engine::SetShown(itemShareBtn, newlyFound);
         engine::SetShown(repeatedItemShareBtn, !newlyFound);
         if (descriptionLabel) {
-            ExtensionMethods::UpdateText(*descriptionLabel, ItemManager::GetItemDescription(*item, room),
+            ExtensionMethods::UpdateText(*descriptionLabel, ItemManager::GetItemDescription(*shown, room),
                                          kItemTextMaterial);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/popups/IBackKeyHandler.h"
@@ -80,6 +81,8 @@ public:
     void CallHomeByStrip();
     // At the end of every countdown, with its room.
     void CatIsBack(int value);
+    // A strip slot is back: the pet shows the item of the strip's first slot.
+    void CatIsBack();
     void HideItem();
     // Where the reveal's coins fly from: the coin point, or the pet itself without one.
     engine::Ref<engine::SceneObject> CoinPoint();
@@ -89,6 +92,8 @@ public:
     void CallMoodAction(int interactionID);
     // A tap beside the pet closes its menu, unless a care action holds the pet.
     void OnCatUnselected();
+    // Menu control: the menu's portal group goes.
+    void DisablePortal();
 
     // The pet's figure, as it answers the countdown, the reveal, the camera drag and the
     // happiness (it listens to their events); only the pet sets its animators.
@@ -162,6 +167,7 @@ private:
     // The loot bubble above the pet closes ("Close").
     void CloseBubble();
     void Dress(int room);
-    void ShowLoot(int room);
+    // Shows `shown` in the loot display; whether `found` is newly found decides its share control.
+    void ShowLoot(int room, std::optional<int> shown, std::optional<int> found);
     engine::Sequence ReloadAfterLostRoom();
 };

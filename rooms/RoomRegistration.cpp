@@ -57,6 +57,7 @@ void RegisterRoomComponents() {
     engine::AnimationHooks::Register<Doggo>("SendToSteal", &Doggo::SendToSteal);
     engine::AnimationHooks::Register<Doggo>("CallMoodAction", &Doggo::CallMoodAction);
     engine::AnimationHooks::Register<Doggo>("OnCatUnselected", &Doggo::OnCatUnselected);
+    engine::AnimationHooks::Register<Doggo>("DisablePortal", &Doggo::DisablePortal);
     engine::ComponentRegistry::Register<DogHappyness>("DogHappyness");
     engine::ComponentRegistry::Register<DoggoTimmer>("DoggoTimmer");
     engine::ComponentRegistry::Register<DressUnicorn>("DressUnicorn");

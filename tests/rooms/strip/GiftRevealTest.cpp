@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/util/Random.h"
 #include "rooms/BFDManager.h"
+#include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
 #include "rooms/LoadedRoom.h"
 #include "rooms/reveal/BFD_Item.h"
@@ -105,6 +106,28 @@ TEST_F(GiftReveal, ASlotWithNothingInItOpensNoRevealAndShowsNoBox) {
     slot->UpdateSlotUI();
     h.Step();
     EXPECT_TRUE(h.log().Contains("UISlot 0 is back with nothing; no box is shown"));
+}
+
+TEST_F(GiftReveal, ASlotBackWithAnItemShowsItAboveThePetOnceATripWasCounted) {
+    Doggo* pet = Doggo::instance.Get();
+    ASSERT_NE(pet, nullptr);
+    engine::SceneObject* display = pet->itemRenderer->object().parent();
+    struct Case {
+        const char* what;
+        int trips;
+        bool withItem;
+        bool shown;
+    };
+    for (const Case& c : {Case{"before any trip", 0, true, false}, Case{"with nothing in the slot", 3, false, false},
+                          Case{"with an item", 3, true, true}}) {
+        pet->HideItem();
+        h.store().SetInt("TravelTimes", c.trips);
+        record->ClearStealList();
+        if (c.withItem) FillSlot(0, 9);
+        UISlot::onCatBack();
+        EXPECT_EQ(display->activeSelf(), c.shown) << c.what;
+        if (c.shown) EXPECT_EQ(pet->itemRenderer->sprite, ItemManager::GetMouthSprite(9, 0)) << c.what;
+    }
 }
 
 class MementoGift : public GiftReveal {
