@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameIdentity.h"
+#include "engine/assets/AssetRoots.h"
 #include "engine/platform/CurlWebRequests.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/DesktopShareSheet.h"
@@ -64,7 +65,8 @@ void InstallPlatformServices(const std::filesystem::path& userDir, bool headless
     const auto dataFolder = userDir.empty() ? engine::SqlitePrefStore::UserDataFolder(GameIdentity::kName) : userDir;
     Services::Install<engine::Browser>(std::make_shared<engine::SdlBrowser>());
     Services::Install<engine::Notifications>(std::make_shared<engine::DesktopNotifications>(
-        dataFolder, std::make_shared<engine::FreedesktopDisplay>(GameIdentity::kName), NotifierProgram()));
+        dataFolder, std::make_shared<engine::FreedesktopDisplay>(
+                        GameIdentity::kName, engine::AssetRoots::ForRunningProgram(GameIdentity::kFolder)), NotifierProgram()));
     Services::Install<engine::ShareSheet>(std::make_shared<engine::DesktopShareSheet>(
         engine::UserFolders::Pictures() / GameIdentity::kName, GameIdentity::kName));
 }

@@ -51,8 +51,10 @@ NotificationSchedule NotificationSchedule::Load(const std::filesystem::path& fil
         }
         auto fireAt = DateTime::TryParse(entry["fire_at"].get<std::string>());
         if (!fireAt) return unreadable();
+        // A schedule written before notifications carried a clip has none: the desktop's own sound.
+        if (entry.contains("sound") && !entry["sound"].is_string()) return unreadable();
         schedule.pending.push_back({entry["title"].get<std::string>(), entry["text"].get<std::string>(), *fireAt,
-                                    entry["id"].get<int>(), entry["badge"].get<int>()});
+                                    entry["id"].get<int>(), entry["badge"].get<int>(), entry.value("sound", "")});
     }
     for (const auto& id : json["shown"]) {
         if (!id.is_number_unsigned()) return unreadable();
@@ -65,7 +67,8 @@ bool NotificationSchedule::Save(const std::filesystem::path& file) const {
     Json json = {{"pending", Json::array()}, {"shown", shown}};
     for (const LocalNotification& n : pending) {
         json["pending"].push_back(
-            {{"title", n.title}, {"text", n.text}, {"fire_at", n.fireAt.ToString()}, {"id", n.id}, {"badge", n.badge}});
+            {{"title", n.title}, {"text", n.text}, {"fire_at", n.fireAt.ToString()}, {"id", n.id}, {"badge", n.badge},
+             {"sound", n.sound}});
     }
     // Texts come from the game's tables; a broken UTF-8 sequence is replaced, never a failure.
     const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameIdentity.h"
+#include "engine/assets/AssetRoots.h"
 #include "engine/platform/FileLock.h"
 #include "engine/platform/FreedesktopDisplay.h"
 #include "engine/platform/NotificationHelper.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     auto single = engine::FileLock::TryLock(engine::NotificationFiles(folder).helperLock);
     if (!single) return 0;
 
-    engine::FreedesktopDisplay display(app::GameIdentity::kName);
+    engine::FreedesktopDisplay display(app::GameIdentity::kName,
+                                       engine::AssetRoots::ForRunningProgram(app::GameIdentity::kFolder));
     engine::NotificationHelper helper(folder, display);
     for (;;) {
         const auto now = engine::DateTime::FromSystemTime(std::chrono::system_clock::now());

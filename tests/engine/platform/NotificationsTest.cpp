@@ -63,40 +63,72 @@ TEST(FakeNotifications, DeliversAScheduledNotificationWhenDueAndRecordsEveryCall
               (std::vector<std::string>{"RequestPermission", "Schedule", "Schedule", "ClearShown", "CancelAll"}));
 }
 
-TEST(FreedesktopDisplay, HandsTitleAndTextToTheDesktopAsArgumentsOnly) {
-    // Stand-ins for notify-send and gdbus come first on PATH: they note their arguments, nothing
-    // reaches a real desktop.
-    test::TempFolder folder;
-    std::filesystem::create_directories(folder / "bin");
-    for (const char* program : {"notify-send", "gdbus"}) {
-        const auto path = folder / "bin" / program;
-        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/../"
-                            << program << ".args\"\necho 4242\n";
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+// Stand-ins for notify-send and gdbus come first on PATH: they note their arguments, nothing
+// reaches a real desktop.
+class RecordingDesktop : public ::testing::Test {
+protected:
+    RecordingDesktop() {
+        std::filesystem::create_directories(folder / "bin");
+        for (const char* program : {"notify-send", "gdbus"}) {
+            const auto file = folder / "bin" / program;
+            std::ofstream(file) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/../"
+                                << program << ".args\"\necho 4242\n";
+            std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        }
     }
-    test::ScopedEnv path("PATH", (folder / "bin").string() + ":/usr/bin:/bin");
-
-    FreedesktopDisplay display("Hoofs");
-    EXPECT_EQ(display.Show({"", "-rf $(whoami); \"quoted\"", Noon, 1, 0}), 4242u);
-    display.Close(4242);
-
-    auto lines = [&](const char* name) {
-        std::ifstream in(folder / name);
+    std::vector<std::string> Arguments(const char* program) {
+        std::ifstream in(folder / (std::string(program) + ".args"));
         std::vector<std::string> read;
         for (std::string line; std::getline(in, line);) read.push_back(line);
         return read;
-    };
-    EXPECT_EQ(lines("notify-send.args"), (std::vector<std::string>{"--app-name=Hoofs", "--print-id", "--", "Hoofs",
-                                                                    "-rf $(whoami); \"quoted\""}));
-    const auto closing = lines("gdbus.args");
+    }
+
+    test::TempFolder folder;
+    test::ScopedEnv path{"PATH", (folder / "bin").string() + ":/usr/bin:/bin"};
+};
+
+TEST_F(RecordingDesktop, HandsTitleAndTextToTheDesktopAsArgumentsOnly) {
+    FreedesktopDisplay display("Hoofs", {});
+    EXPECT_EQ(display.Show({"", "-rf $(whoami); \"quoted\"", Noon, 1, 0}), 4242u);
+    display.Close(4242);
+
+    EXPECT_EQ(Arguments("notify-send"), (std::vector<std::string>{"--app-name=Hoofs", "--print-id", "--", "Hoofs",
+                                                                   "-rf $(whoami); \"quoted\""}));
+    const auto closing = Arguments("gdbus");
     ASSERT_FALSE(closing.empty());
     EXPECT_EQ(closing.back(), "4242");
+}
+
+TEST_F(RecordingDesktop, PlaysTheInstalledClipOfTheNotificationsSoundThroughTheSoundFileHint) {
+    // The game names its clips as the phone shipped them; the desktop plays the synthesised one.
+    const auto clips = folder / "generated" / "AudioClips";
+    std::filesystem::create_directories(clips);
+    std::ofstream(clips / "Double_Bark.wav") << "RIFF";
+    std::ofstream(folder / "Outside.wav") << "RIFF";
+    FreedesktopDisplay display("Hoofs", {folder / "assets", folder / "generated"});
+
+    const std::string hint = "--hint=string:sound-file:" + (clips / "Double_Bark.wav").string();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Double_Bark.mp3", {"--app-name=Hoofs", "--print-id", hint, "--", "Back!", "Pilf"}},
+        {"", {"--app-name=Hoofs", "--print-id", "--", "Back!", "Pilf"}},
+        {"Meow.mp3", {"--app-name=Hoofs", "--print-id", "--", "Back!", "Pilf"}},
+        {"../../Outside.mp3", {"--app-name=Hoofs", "--print-id", "--", "Back!", "Pilf"}},
+    };
+    for (const auto& [sound, arguments] : cases) {
+        SCOPED_TRACE(sound);
+        LogCapture log;
+        EXPECT_EQ(display.Show({"Back!", "Pilf", Noon, 1, 0, sound}), 4242u);
+        EXPECT_EQ(Arguments("notify-send"), arguments);
+        const bool missing = !sound.empty() && arguments.size() == 5;
+        EXPECT_EQ(log.Texts(LogLevel::Warning).size(), missing ? 1u : 0u) << "a clip that is not there is named";
+    }
 }
 
 TEST(NotificationSchedule, SurvivesItsFile) {
     test::TempFolder folder;
     NotificationSchedule schedule;
-    schedule.pending = {At(Noon, "¡Pilf y \"Bobo\" are back!\n", 3), {"", "", Noon + TimeSpan::FromDays(14), 7, 2}};
+    schedule.pending = {At(Noon, "¡Pilf y \"Bobo\" are back!\n", 3),
+                        {"", "", Noon + TimeSpan::FromDays(14), 7, 2, "Double_Bark.mp3"}};
     schedule.shown = {12, 4000000000u};
     ASSERT_TRUE(schedule.Save(folder / "n.json"));
 
@@ -109,7 +141,9 @@ TEST(NotificationSchedule, AnUnreadableFileStartsEmptyWithAWarning) {
     test::TempFolder folder;
     for (const char* text : {"not json at all", "{}", R"({"pending": [{"title": 1}], "shown": []})",
                              R"({"pending": [{"title": "", "text": "", "fire_at": "soon", "id": 1, "badge": 0}],
-                                 "shown": []})"}) {
+                                 "shown": []})",
+                             R"({"pending": [{"title": "", "text": "", "fire_at": "2026-03-01T12:00:00Z", "id": 1,
+                                              "badge": 0, "sound": 7}], "shown": []})"}) {
         SCOPED_TRACE(text);
         std::ofstream(folder / "n.json") << text;
         LogCapture log;
@@ -196,7 +230,7 @@ TEST(NotificationHelper, ShowsWhatIsDueAndEndsWhenNothingIsLeftOrTheGameRuns) {
     test::TempFolder folder;
     const NotificationFiles files(folder.Path());
     NotificationSchedule schedule;
-    schedule.pending = {At(Noon, "due"), At(Noon + TimeSpan::FromHours(1), "in an hour", 2)};
+    schedule.pending = {{"Mirthhoofs", "due", Noon, 1, 0, "Double_Bark.mp3"}, At(Noon + TimeSpan::FromHours(1), "in an hour", 2)};
     ASSERT_TRUE(schedule.Save(files.schedule));
 
     RecordingDisplay display;
@@ -204,6 +238,7 @@ TEST(NotificationHelper, ShowsWhatIsDueAndEndsWhenNothingIsLeftOrTheGameRuns) {
     EXPECT_EQ(helper.Look(Noon), Noon + TimeSpan::FromHours(1));
     ASSERT_EQ(display.shown.size(), 1u);
     EXPECT_EQ(display.shown[0].text, "due");
+    EXPECT_EQ(display.shown[0].sound, "Double_Bark.mp3") << "the clip is lost on the way to the helper";
     EXPECT_EQ(NotificationSchedule::Load(files.schedule).shown, std::vector<std::uint32_t>{40});
 
     {
