@@ -12,6 +12,7 @@
 #include "core/effects/FlashEffect.h"
 #include "core/effects/GameEmmiterController.h"
 #include "core/effects/MeshMaterialOffset.h"
+#include "core/effects/MeshOrder.h"
 #include "core/effects/ParticleExample.h"
 #include "core/effects/ParticleManager.h"
 #include "core/effects/ParticleOnEnable.h"
@@ -37,4 +38,5 @@ void RegisterEffectsComponents() {
     engine::ComponentRegistry::Register<ColorLerp>("ColorLerp");
     engine::ComponentRegistry::Register<DrawGizmo>("DrawGizmo");
     engine::ComponentRegistry::Register<MeshMaterialOffset>("MeshMaterialOffset");
+    engine::ComponentRegistry::Register<MeshOrder>("MeshOrder");
 }

@@ -8,7 +8,9 @@
 #include "core/effects/ChangeSpriteOverTime.h"
 #include "core/effects/ColorLerp.h"
 #include "core/effects/MeshMaterialOffset.h"
+#include "core/effects/MeshOrder.h"
 #include "engine/fx/SpriteMesh.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 #include "support/TestWorld.h"
@@ -179,3 +181,21 @@ TEST_F(ColorCycles, TheMeshTextureScrollsAFixedAmountEveryFixedStep) {
 }
 
 }  // namespace
+
+// A mesh names its layer by id: reordering the layers later must not move it to another one.
+TEST_F(ColorCycles, AMeshTakesItsOrderAndTheLayerOfItsIdWhenMadeAndWithoutOneWarns) {
+    engine::SortingLayers::Set({{7, "Background"}, {0, "Default"}, {3, "Front"}, {1, "UI"}});
+    engine::SceneObject* river = Asleep("River");
+    auto* mesh = river->AddComponent<engine::SpriteMesh>();
+    auto* order = river->AddComponent<MeshOrder>();
+    order->SortingOrder = 12;
+    order->SortingLayerID = 3;
+    engine::SceneObject* bare = Asleep("Bare");
+    bare->AddComponent<MeshOrder>()->SortingLayerID = 3;
+    river->SetActive(true);
+    bare->SetActive(true);
+    EXPECT_EQ(mesh->sortingOrder, 12);
+    EXPECT_EQ(mesh->sortingLayerName, "Front");
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{"MeshOrder on Bare: nothing drawn to place"}));
+}

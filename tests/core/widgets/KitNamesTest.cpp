@@ -23,7 +23,7 @@ TEST(KitNames, EveryWidgetAndEffectIsKnownByName) {
           "OrvoDropDownButton", "MenuToggler",
           // sprite and scene effects
           "ChangeColorOverTime", "ChangeSpriteOverTime", "ColorLerp", "ColorMirrorSwap", "ColorSwaperImage",
-          "ColorSwaperLabel", "DrawGizmo", "AccelerometerParalax", "MeshMaterialOffset", "RotateAllTheTime"}) {
+          "ColorSwaperLabel", "DrawGizmo", "AccelerometerParalax", "MeshMaterialOffset", "MeshOrder", "RotateAllTheTime"}) {
         EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name;
     }
 }
