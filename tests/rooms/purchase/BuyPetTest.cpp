@@ -4,6 +4,7 @@
 #include "core/save/DateEvents.h"
 #include "core/wallet/Inventory.h"
 #include "e2e/scene/GameSceneFixture.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/TrustedClock.h"
 #include "rooms/CatManager.h"
 #include "rooms/Doggo.h"
@@ -71,6 +72,8 @@ TEST_F(BuyPet, TheBannerShowsAtOnceAndTheCardFourSecondsLaterWithThePetMadeActiv
     h.Step();
     EXPECT_TRUE(Shown("MainCanvas/NewPetReveal/NewPetBanner"));
     EXPECT_FALSE(FigureShown()) << "the room's figure hides under the banner";
+    ASSERT_TRUE(reveal->dragableBG);
+    EXPECT_FALSE(reveal->dragableBG->enabled()) << "the album's background holds still under the reveal";
     h.StepSeconds(2.6);
     EXPECT_EQ(Doggo::instance->GetDog(), pet) << "the room's pet is home, so the new one is active";
     EXPECT_TRUE(FigureShown());
@@ -81,6 +84,7 @@ TEST_F(BuyPet, TheBannerShowsAtOnceAndTheCardFourSecondsLaterWithThePetMadeActiv
     EXPECT_EQ(Find("MainCanvas/NewPetReveal/DogCard")->GetComponent<DogCard>()->uiDOG->zarvikID, pet);
     EXPECT_EQ(h.store().GetInt("DogBFDCatalog"), pet);
     EXPECT_EQ(h.store().GetInt("ActiveDogAtRoom_0"), pet);
+    EXPECT_TRUE(reveal->dragableBG->enabled());
 
     ASSERT_TRUE(h.Tap("CardClose"));
     h.StepSeconds(0.5);
