@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "core/localisation/LanguageWizard.h"
 #include "core/save/DateEvents.h"
 #include "core/wallet/Inventory.h"
 #include "e2e/scene/GameSceneFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/TrustedClock.h"
+#include "engine/ui/Label.h"
 #include "rooms/CatManager.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
@@ -126,6 +129,26 @@ TEST_F(BuyPet, WithEveryPetOwnedNothingIsChargedOrShown) {
     EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/NewPetBanner"));
     EXPECT_FALSE(Shown("MainCanvas/NewPetReveal/DogCard"));
     EXPECT_TRUE(h.log().Contains("BFD_NewDog: every pet of room 0 is owned; nothing is bought"));
+}
+
+}  // namespace
+
+namespace {
+
+// The care menu's hint above the pet reads by the trips collected, and names the active pet.
+TEST_F(BuyPet, TheCareMenusHintChangesAtTheFifthTrip) {
+    engine::SceneObject* hint = Doggo::instance->object().Find("CatOptionCanvas/Interactable/TripHint");
+    ASSERT_NE(hint, nullptr);
+    hint->parent()->SetActive(true);  // the menu opens
+    for (const auto& [trips, experienced] : {std::pair{4, false}, std::pair{5, true}}) {
+        h.store().SetInt("TravelTimes", trips);
+        hint->SetActive(false);
+        hint->SetActive(true);
+        EXPECT_EQ(hint->Find("Before")->activeSelf(), !experienced) << trips << " trips";
+        EXPECT_EQ(hint->Find("After")->activeSelf(), experienced) << trips << " trips";
+        EXPECT_EQ(hint->Find(experienced ? "After/Name" : "Before/Name")->GetComponent<engine::Label>()->text(),
+                  LanguageWizard::GetDogName(Doggo::instance->GetDog(), 0));
+    }
 }
 
 }  // namespace
