@@ -34,6 +34,7 @@
 #include "services/promotion/OrvoCrossList.h"
 #include "services/promotion/OrvoCrossPromo.h"
 #include "services/promotion/OrvoNetActions.h"
+#include "services/promotion/OrvoNetInputField.h"
 #include "services/promotion/RateMe.h"
 
 void RegisterServices() {
@@ -80,6 +81,8 @@ void RegisterServices() {
     engine::AnimationHooks::Register<OrvoCrossActions>("GetGames", &OrvoCrossActions::GetGames);
     engine::AnimationHooks::Register<OrvoCrossActions>("ShowCrossPromo", &OrvoCrossActions::ShowCrossPromo);
     engine::ComponentRegistry::Register<OrvoNetActions>("OrvoNetActions");
+    engine::ComponentRegistry::Register<OrvoNetInputField>("OrvoNetInputField");
+    engine::AnimationHooks::Register<OrvoNetInputField>("CallPromoCode", &OrvoNetInputField::CallPromoCode);
     engine::ComponentRegistry::Register<GoToWeb>("GoToWeb");
     engine::AnimationHooks::Register<GoToWeb>("OpenWebPage", &GoToWeb::OpenWebPage);
     engine::ComponentRegistry::Register<ImageSwapGoogleiOS>("ImageSwapGoogleiOS");

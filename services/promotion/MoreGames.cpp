@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "services/ads/StoreUI.h"
 
 void MoreGames::Fields(engine::FieldBinder& f) {
     f("games", games);
@@ -17,7 +18,7 @@ void MoreGames::Fields(engine::FieldBinder& f) {
 }
 
 void MoreGames::OnEnable() {
-    engine::Prefs().SetInt(BadgeKey, 0);
+    engine::Prefs().SetInt(StoreUI::MoreGamesBadgeKey, 0);
     const int count = static_cast<int>(games.size());
     if (count == 0) engine::Log::Warning("MoreGames: the carousel has no pages.");
     if (lights.size() < games.size()) engine::Log::Warning("MoreGames: the carousel has fewer lights than pages.");

@@ -17,8 +17,6 @@ class SceneObject;
 // around both ends. Each opening starts on a random page.
 class MoreGames : public engine::Component {
 public:
-    static constexpr const char* BadgeKey = "ShowMoreGamesNotificationBadge";
-
     std::vector<engine::Ref<engine::SceneObject>> games;
     int gameShowing = 0;
     std::vector<engine::Ref<engine::Image>> lights;

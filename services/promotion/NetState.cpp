@@ -28,17 +28,17 @@ std::string NetState::SlugKey(std::string_view s) {
     return slug;
 }
 
-void NetState::SuccesfullCall(const std::string& response) {
+void NetState::SuccesfullCall(const std::string& response, ClaimId claim) {
     RegisterReset();
     // The reply carries the claim's token: its size is logged, never its text.
     engine::Log::Info("WWW Succes: a reply of " + std::to_string(response.size()) + " bytes");
     const auto reward = Reward::Parse(response);
     if (!reward) return;
-    if (!SuccesfullPromoEvent.Empty()) SuccesfullPromoEvent(*reward);
+    if (!SuccesfullPromoEvent.Empty()) SuccesfullPromoEvent(*reward, claim);
 }
 
-void NetState::FailedCall(const std::string& error) {
+void NetState::FailedCall(const std::string& error, ClaimId claim) {
     RegisterReset();
     engine::Log::Info("WWW Error: " + error);
-    if (!FailedPromoEvent.Empty()) FailedPromoEvent(error);
+    if (!FailedPromoEvent.Empty()) FailedPromoEvent(error, claim);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,11 @@ public:
     // On the maker's server.
     static constexpr const char* URL = "/api/claimV2/";
 
-    using RewardSuccessEvent = engine::Event<const Reward&>;
-    using RewardFailedEvent = engine::Event<const std::string&>;
+    // Every outcome names the claim it answers (OrvoNetActions::CallPromoCode's number), so only
+    // the one who claimed pays.
+    using ClaimId = std::uint64_t;
+    using RewardSuccessEvent = engine::Event<const Reward&, ClaimId>;
+    using RewardFailedEvent = engine::Event<const std::string&, ClaimId>;
     static inline RewardSuccessEvent SuccesfullPromoEvent;
     static inline RewardFailedEvent FailedPromoEvent;
 
@@ -23,6 +27,6 @@ public:
     static std::string SlugKey(std::string_view s);
 
     // A reply that does not read as a Reward raises nothing.
-    static void SuccesfullCall(const std::string& response);
-    static void FailedCall(const std::string& error);
+    static void SuccesfullCall(const std::string& response, ClaimId claim = 0);
+    static void FailedCall(const std::string& error, ClaimId claim = 0);
 };

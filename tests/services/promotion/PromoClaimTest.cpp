@@ -61,8 +61,8 @@ protected:
     PromoClaimTest() {
         engine::Services::Install<engine::WebRequests>(web);
         engine::Services::Install<engine::Device>(std::make_shared<engine::Device>(engine::AppStore::None));
-        connections.push_back(NetState::SuccesfullPromoEvent.Connect([this](const Reward& r) { rewards.push_back(r); }));
-        connections.push_back(NetState::FailedPromoEvent.Connect([this](const std::string& e) { errors.push_back(e); }));
+        connections.push_back(NetState::SuccesfullPromoEvent.Connect([this](const Reward& r, NetState::ClaimId) { rewards.push_back(r); }));
+        connections.push_back(NetState::FailedPromoEvent.Connect([this](const std::string& e, NetState::ClaimId) { errors.push_back(e); }));
         actions = h.Create("NetActions")->AddComponent<OrvoNetActions>();
     }
     // Claims and waits for the outcome; false when none came.

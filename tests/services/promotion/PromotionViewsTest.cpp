@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Random.h"
 #include "engine/util/Services.h"
+#include "services/ads/StoreUI.h"
 #include "services/promotion/CrossPromotionState.h"
 #include "services/promotion/GoToWeb.h"
 #include "services/promotion/MoreGames.h"
@@ -203,10 +204,10 @@ TEST_F(PromotionViewsTest, TheCarouselWrapsAroundAndSurvivesMissingPagesAndLight
         for (int i = 0; i < c.lights; ++i) {
             carousel->lights.push_back(engine::RefTo(h.Create("Light", panel)->AddComponent<engine::Image>()));
         }
-        h.store().SetInt(MoreGames::BadgeKey, 1);
+        h.store().SetInt(StoreUI::MoreGamesBadgeKey, 1);
         engine::Random::Script({0});
         panel->SetActive(true);
-        EXPECT_EQ(h.store().GetInt(MoreGames::BadgeKey), 0);
+        EXPECT_EQ(h.store().GetInt(StoreUI::MoreGamesBadgeKey), 0);
         EXPECT_EQ(h.analytics().back().name, "MoreGamesOpen");
         EXPECT_EQ(c.warning != nullptr, c.warning && log.ContainsPart(c.warning));
         for (int i = 0; i < c.lights; ++i) EXPECT_EQ(carousel->lights[i]->object().activeSelf(), i < c.pages);
