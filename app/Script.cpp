@@ -97,6 +97,10 @@ std::string ParseCommand(std::string_view word, std::string_view rest, ScriptCom
         command.kind = word == "tap" ? Kind::Tap : Kind::Screenshot;
         if (rest.empty()) return needs(word == "tap" ? "a name" : "a file");
         command.name = rest;
+    } else if (word == "type") {
+        command.kind = Kind::Type;
+        if (rest.empty()) return needs("a text");
+        command.name = rest;
     } else if (word == "drag") {
         command.kind = Kind::Drag;
         auto points = TwoPoints(rest);

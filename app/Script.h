@@ -12,12 +12,12 @@ namespace app {
 
 // One line of a script.
 struct ScriptCommand {
-    enum class Kind { Frames, Seconds, Advance, Tap, Drag, DragOver, Key, Screenshot, Pref, ExpectPref, Pause, Resume, Quit };
+    enum class Kind { Frames, Seconds, Advance, Tap, Drag, DragOver, Key, Type, Screenshot, Pref, ExpectPref, Pause, Resume, Quit };
     Kind kind = Kind::Quit;
     int line = 0;
     std::int64_t frames = 0;  // frames
     double seconds = 0;       // seconds, advance
-    std::string name;         // tap, drag-over, key (escape, space, a..z), screenshot's file, pref's key
+    std::string name;         // tap, drag-over, key (escape, space, a..z), type's text, screenshot's file, pref's key
     std::string value;        // expect-pref
     engine::Vec2 from, to;    // drag: screen points, origin at the lower left
 };

@@ -6,6 +6,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/ScriptHooks.h"
+#include "engine/platform/Input.h"
 #include "engine/store/DeviceClock.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/TrustedClock.h"
@@ -70,6 +71,10 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
             return DragOver(command.name);
         case Kind::Key:
             return FromHook(ScriptHooks::Key(command.name), "key " + command.name);
+        case Kind::Type:
+            // The focused field takes it in on the next frame, as typed keys.
+            engine::Input::InjectText(command.name);
+            return {};
         case Kind::Screenshot:
             return FromHook(ScriptHooks::Screenshot(command.name), "screenshot " + command.name);
         case Kind::Pref: {

@@ -24,6 +24,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
         "expect-pref PlayerName Sir Hoof\n"
         "\t\n"
         "drag-over Doggo\n"
+        "type Summer 2024\n"
         "quit",
         "run.txt");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -38,7 +39,8 @@ TEST(ScriptTest, EveryCommandParsesWithItsLineNumber) {
         {Kind::Key, 8, "escape", ""},       {Kind::Key, 9, "q", ""},
         {Kind::Screenshot, 10, "out/first frame.png", ""},
         {Kind::Pref, 11, "Coins", ""},      {Kind::ExpectPref, 12, "PlayerName", "Sir Hoof"},
-        {Kind::DragOver, 14, "Doggo", ""},  {Kind::Quit, 15, "", ""},
+        {Kind::DragOver, 14, "Doggo", ""},  {Kind::Type, 15, "Summer 2024", ""},
+        {Kind::Quit, 16, "", ""},
     };
     ASSERT_EQ(script.commands.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -71,6 +73,7 @@ TEST(ScriptTest, TheFirstBadLineIsTheErrorAndNothingIsKept) {
         {"advance inf", "s.txt:1: advance needs a number of seconds, 0 or more, not \"inf\""},
         {"advance 315360000.5", "s.txt:1: advance needs at most ten years (315360000 seconds), not \"315360000.5\""},
         {"tap", "s.txt:1: tap needs a name"},
+        {"type", "s.txt:1: type needs a text"},
         {"tap # nobody", "s.txt:1: tap needs a name"},
         {"drag-over", "s.txt:1: drag-over needs a name"},
         {"screenshot", "s.txt:1: screenshot needs a file"},
