@@ -25,7 +25,8 @@ void GoToWeb::Fields(engine::FieldBinder& f) {
     f("hasReward", hasReward);
     f("rewardPref", rewardPref);
     f("totalReward", totalReward);
-    f("type", type);
+    // "type" names a component in scene data.
+    f("currency", type);
     f("toHide", toHide);
 }
 

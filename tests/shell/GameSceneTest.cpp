@@ -63,7 +63,9 @@ TEST_F(GameScene, LoadsWithEveryReferenceInPlace) {
     }
     ASSERT_TRUE(PopUpManager::instance);
     ASSERT_TRUE(CanvasManager::instance);
-    EXPECT_EQ(PopUpManager::instance->popUps.size(), 12u);  // the wardrobe and its share offer included
+    // The wardrobe and its share offer, the more-games panel, the banners and the code window included.
+    EXPECT_EQ(PopUpManager::instance->popUps.size(), 15u);
+    EXPECT_TRUE(PopUpManager::instance->rateMe);
     EXPECT_TRUE(CanvasManager::instance->Transition);
     EXPECT_TRUE(CanvasManager::instance->confirmation);
 }
