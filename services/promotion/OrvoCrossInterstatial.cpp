@@ -83,8 +83,9 @@ engine::Sequence OrvoCrossInterstatial::StartRoutine() {
     if (gameName.empty()) engine::Log::Error("OrvoCrossInterstatial:: Add a Game Name!");
     if (tutorialFinishedPlayerPrefsKey.empty())
         engine::Log::Error("OrvoCrossInterstatial:: Add the preference key of the finished tutorial (or \"Skip\")!");
-    const OrvoGameArray games = CrossPromotionState::games();
     co_await engine::Wait(kFirstWait);
+    // Read after the wait, so a list fetched as the game starts is already there.
+    const OrvoGameArray games = CrossPromotionState::games();
     if (games) {
         if (OrvoGamePtr chosen = ChooseGame(*games)) SetGame(std::move(chosen));
     }
