@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/FileLock.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "support/PromoServer.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -250,6 +254,93 @@ TEST_F(ProgramTest, ASecondProgramOnTheSameSaveFolderRefusesToStart) {
     // With the first one gone, the folder is free again.
     const Finished after = Start({"--headless", "--userdir", userDir.string(), "--frames", "1"});
     EXPECT_EQ(after.status, 0) << after.err;
+}
+
+// The maker's server as the stand-in plays it, reached through the settings file of the user folder.
+class PromotionProgramTest : public ProgramTest {
+protected:
+    PromotionProgramTest() {
+        // A returning player: the tutorial done, a few coins and gems.
+        auto store = engine::SqlitePrefStore::OpenInFolder(userDir);
+        for (const char* flag : {"Tutorial_Finished_Shed", "Tutorial_Finished_Garden", "Tutorial_Finished_Lobby"}) {
+            store->SetInt(flag, 1);
+        }
+        store->SetInt("gold", 100);
+        store->SetInt("gems", 5);
+        UseServer(server->BaseUrl());
+    }
+    void UseServer(const std::string& baseUrl) {
+        std::ofstream(userDir / "settings.json") << R"({ "server": { "base_url": ")" + baseUrl + R"(" } })";
+    }
+    Finished Play(const std::string& script) {
+        return Start({"--headless", "--userdir", userDir.string(), "--script", Script(script).string()});
+    }
+
+    test::NoProxy noProxy;
+    std::unique_ptr<test::PromoServer> server = std::make_unique<test::PromoServer>();
+};
+
+// The game scene is up and the interstitial has had its wait, its look at the picture and a poll.
+constexpr const char* kStartUp = "seconds 9\n";
+
+TEST_F(PromotionProgramTest, AReturningPlayerSeesTheInterstitialAndTheMoreGamesAndTheListIsAskedOnceADay) {
+    const Finished first = Play(std::string(kStartUp) +
+                                "tap InterstitialClose\n"
+                                "tap StoreButton\n"
+                                "seconds 1\n"
+                                "tap MoreGamesButton\n"
+                                "seconds 1\n"
+                                "tap MoreGamesNext\n"
+                                "quit\n");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(server->Count("GET", "/api/game/"), 1u);
+    EXPECT_GE(server->Count("GET", "/img/interstitial.png"), 1u);
+    EXPECT_GE(server->Count("GET", "/img/icon.png"), 3u) << "the carousel's icons";
+    EXPECT_GE(server->Count("GET", "/img/social.png"), 1u) << "the first game's banner";
+    for (const auto& request : server->Requests()) EXPECT_FALSE(request.headers.contains("authorization"));
+
+    const Finished again = Play(std::string(kStartUp) + "tap InterstitialClose\nquit\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(server->Count("GET", "/api/game/"), 1u) << "the list of today is kept";
+
+    // With the server gone the kept picture shows.
+    server.reset();
+    test::ClosedPort gone;
+    UseServer("http://127.0.0.1:" + std::to_string(gone.Port()));
+    const Finished offline = Play(std::string(kStartUp) + "tap InterstitialClose\nquit\n");
+    EXPECT_EQ(offline.status, 0) << offline.err;
+    EXPECT_NE(offline.err.find("No internet conection or couldn't download the image"), std::string::npos);
+}
+
+TEST_F(PromotionProgramTest, ACodeTypedIntoTheCodeWindowPaysItsCoinsAndGemsAndAFailedClaimPaysNothing) {
+    const std::string claim = std::string(kStartUp) +
+                              "tap InterstitialClose\n"
+                              "tap StoreButton\n"
+                              "seconds 1\n"
+                              "tap CodesButton\n"
+                              "seconds 1\n"
+                              "tap CodeField\n"
+                              "type Summer 2024\n"
+                              "frames 2\n"
+                              "tap CodeConfirm\n"
+                              "seconds 3\n";
+    const Finished paid = Play(claim + "expect-pref gold 125\nexpect-pref gems 8\nquit\n");
+    EXPECT_EQ(paid.status, 0) << paid.err;
+    ASSERT_EQ(server->Count("POST", "/api/claimV2/"), 1u);
+    const auto posted = server->Requests().back();
+    const auto form = test::PromoServer::DecodeForm(posted.body);
+    ASSERT_EQ(form.size(), 2u);
+    EXPECT_EQ(form[0].first, "uuid");
+    EXPECT_EQ(form[1], (std::pair<std::string, std::string>{"reward", "summer2024"}));
+    for (const std::string& secret : {form[0].second, std::string("Summer 2024"), std::string("summer2024"),
+                                      std::string("tok-summer2024")}) {
+        EXPECT_EQ(paid.err.find(secret), std::string::npos) << secret;
+    }
+
+    server->SetClaimMood(test::ServerMood::ServerError);
+    const Finished failed = Play(claim + "expect-pref gold 125\nexpect-pref gems 8\nquit\n");
+    EXPECT_EQ(failed.status, 0) << failed.err;
+    EXPECT_NE(failed.err.find("WWW Error: HTTP error 500"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/PromoServer.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -65,8 +66,10 @@ std::vector<ServedGame> PromoServer::StandardGames() {
     std::vector<ServedGame> list = {
         {"Pebble Ponies", 2}, {kOwnGame, 1}, {"Lantern Lagoon", 1}, {"Cloud Critters", 0}};
     for (ServedGame& game : list) {
-        game.androidLink = "https://play.example/" + game.name;
-        game.iOSLink = "https://apps.example/" + game.name;
+        std::string slug = game.name;
+        std::replace(slug.begin(), slug.end(), ' ', '-');
+        game.androidLink = "https://play.example/" + slug;
+        game.iOSLink = "https://apps.example/" + slug;
     }
     return list;
 }

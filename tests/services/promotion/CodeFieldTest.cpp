@@ -217,4 +217,19 @@ TEST_F(CodeFieldTest, WithoutAClaimServiceTheConfirmDoesNothing) {
     EXPECT_FALSE(ItemManager::IsItemUnlocked(0, 0));
 }
 
+TEST_F(CodeFieldTest, TheRoomSelectorLightsPaidGemsAndTakesHandEditedOnesAsUnpaid) {
+    h.store().SetInt("SecretGems_R2_S0", 1);
+    h.store().SetInt("SecretGems_R2_S1", 7);
+    rooms->DrawSecretGems(2);
+    EXPECT_TRUE(rooms->rooms[2].gems[0].lit->activeSelf());
+    EXPECT_FALSE(rooms->rooms[2].gems[1].lit->activeSelf());
+    EXPECT_TRUE(h.log().ContainsPart("SecretGems_R2_S1 is neither 0 nor 1"));
+
+    rooms->NewSecretGemBFD(2, 5);
+    EXPECT_EQ(rooms->currentPage, 2);
+    EXPECT_TRUE(h.log().ContainsPart("room 2 shows no secret gem 5"));
+    rooms->NewSecretGemBFD(9, 0);
+    EXPECT_EQ(rooms->currentPage, 2) << "no such page: it stays";
+}
+
 }  // namespace
