@@ -255,14 +255,17 @@ Raster PetPicture(int room, int pet, char frame) {
 Raster MementoPhoto(int pet) {
     const Rgba frame{170, 120, 80, 255};
     Sketch s(320, 192);
-    s.Rect(0, 0, 320, 192, frame);
-    s.Rect(10, 10, 300, 172, Rgba{150, 205, 245, 255});        // the sky
+    s.Rect(0, 0, 320, 192, Rgba{150, 205, 245, 255});  // the sky
     s.Circle(270, 44, 20, Rgba{255, 220, 90, 255});             // the sun
     s.Ellipse(90, 190, 150, 60, Rgba{120, 196, 110, 255});      // the meadow
     s.Ellipse(250, 196, 140, 56, Rgba{100, 180, 96, 255});
     for (float x : {40.0f, 210.0f, 286.0f}) s.Circle(x, 160, 5, Rgba{250, 120, 160, 255});  // flowers
     WholePet(s, PetPalette(0, pet), 150, 36, 140);
-    s.Rect(0, 0, 320, 4, frame.Darker(0.8f));
+    // The frame goes round over the meadow and the pet.
+    s.Rect(0, 0, 320, 10, frame);
+    s.Rect(0, 182, 320, 10, frame);
+    s.Rect(0, 0, 10, 192, frame);
+    s.Rect(310, 0, 10, 192, frame);
     return s.Finish();
 }
 
