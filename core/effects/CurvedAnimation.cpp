@@ -30,10 +30,20 @@ void CurvedAnimation::Play(engine::Vec2 StartPosition, engine::Vec2 TargetPositi
     flight = StartSequence(Fly(StartPosition, TargetPosition));
 }
 
+void CurvedAnimation::Interrupt() {
+    if (!object().activeSelf()) return;
+    Land();
+    object().SetActive(false);
+}
+
 void CurvedAnimation::OnDisable() {
-    if (!endCall) return;
+    if (endCall) Land();
+}
+
+void CurvedAnimation::Land() {
     StopSequence(flight);
-    std::exchange(endCall, nullptr)();
+    flight.Reset();
+    if (endCall) std::exchange(endCall, nullptr)();
     AnimationEnd(*this);
     AnimationReset(*this);
 }

@@ -29,11 +29,17 @@ public:
     // Ends the running flight and flies again from `StartPosition` (world positions).
     void Play(engine::Vec2 StartPosition, engine::Vec2 TargetPosition);
 
+    // Stops a flying icon where it is and hides it; its reward is paid now, and the pool gets
+    // the icon back. An idle icon is left alone.
+    void Interrupt();
+
     void Fields(engine::FieldBinder& f) override;
     // Hidden mid-flight (the HUD went away): the reward lands at once and the icon is free again.
     void OnDisable() override;
 
 private:
+    // Ends the flight here: pays the arrival call, if one is still owed, and frees the icon.
+    void Land();
     engine::Sequence Fly(engine::Vec2 start, engine::Vec2 target);
 
     engine::Ref<engine::Image> _renderer;

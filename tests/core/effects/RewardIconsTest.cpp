@@ -176,6 +176,31 @@ TEST_F(RewardIcons, TwoLaunchesInOneFrameWithOneIdleIconMakeASecond) {
     EXPECT_EQ(paid, 2);
 }
 
+// Stopped anywhere in its flight, an icon pays its reward once, hides and is pooled again.
+TEST_F(RewardIcons, AnInterruptedIconPaysOnceAndGoesBackToThePool) {
+    for (int stepsFlown : {0, 10, 25}) {
+        SCOPED_TRACE(stepsFlown);
+        int paid = 0;
+        manager->SpawnParticle({0, 0}, nullptr, Target::coins, [&] { ++paid; });
+        CurvedAnimation* icon = Icons().back();
+        int resets = 0;
+        auto resetSeen = icon->AnimationReset.Connect([&](CurvedAnimation&) { ++resets; });
+        Step(stepsFlown);
+        const std::size_t idleBefore = manager->idleIcons();
+        icon->Interrupt();
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(resets, 1);
+        EXPECT_FALSE(icon->object().activeSelf());
+        EXPECT_EQ(manager->idleIcons(), idleBefore + 1);
+        Step(30);
+        icon->Interrupt();  // idle now: nothing more to stop or pay
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(manager->idleIcons(), idleBefore + 1);
+    }
+    EXPECT_EQ(Icons().size(), 1u) << "every flight reused the one pooled icon";
+}
+
 // A hidden HUD shows no icons, but a reward is never lost to it.
 TEST_F(RewardIcons, WhileTheHudIsHiddenALaunchByTargetPaysAtOnceWithoutAnIcon) {
     hud->SetActive(false);
