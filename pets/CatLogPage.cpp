@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/assets/FieldBinder.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
 #include "engine/util/Log.h"
@@ -18,8 +17,10 @@ void CatLogPage::Fields(engine::FieldBinder& f) {
     f("newDogBFDUI", newDogBFDUI);
 }
 
-bool CatLogPage::ScreenCentred() const {
-    const float x = (object().transform().position().x - engine::Screen::width() * 0.5f) / WorldUnit();
+bool CatLogPage::AtCentre() const {
+    const engine::SceneObject* strip = object().parent();
+    const float stripX = strip ? strip->transform().localPosition().x : 0;
+    const float x = (object().transform().localPosition().x + stripX) / WorldUnit();
     return x > -1 && x < 1;
 }
 
@@ -29,7 +30,7 @@ void CatLogPage::OnPublishing() {
 
 void CatLogPage::MoveToPage(int Direction) {
     if (const CarouselPage* partner = LinkedPage.Get()) SetCurrentPage(partner->CurrentPage() + Direction);
-    if (ScreenCentred()) {
+    if (AtCentre()) {
         mainPage = CurrentPage();
         if (!PageChanged.Empty()) {
             engine::Log::Warning("MoveToPage OnPageChanged to : " + std::to_string(mainPage));

@@ -31,12 +31,13 @@ public:
 protected:
     int Wrap(int page) const override { return WrapBelow(page, PageLimit()); }
     float DriftLimit() const override { return kDriftLimit; }
-    bool IsCentred(float) const override { return ScreenCentred(); }
+    bool IsCentred(float) const override { return AtCentre(); }
     void OnPublishing() override;
 
 private:
-    // The page's own world x at the screen's centre, whatever the viewport.
-    bool ScreenCentred() const;
+    // The page within a world unit of the viewport's centre, measured in the strip's own units:
+    // while the album zooms in as it opens, every page is near the centre of the screen.
+    bool AtCentre() const;
 
     std::vector<engine::Ref<CatLogSlot>> slotCache;
     bool slotsGathered = false;

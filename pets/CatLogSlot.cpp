@@ -6,6 +6,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/util/Log.h"
+#include "engine/util/Services.h"
+
+CatLogSlot::CatLogSlot() {
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] { ProfileAsked.DisconnectAll(); });
+        return true;
+    }();
+    (void)resetRegistered;
+}
 
 void CatLogSlot::Fields(engine::FieldBinder& f) { f("pivot", pivot); }
 
@@ -32,3 +42,12 @@ void CatLogSlot::ShowAsLocked(const std::shared_ptr<engine::Sprite>&) {
 }
 
 void CatLogSlot::DisableSlot() { object().SetActive(false); }
+
+void CatLogSlot::OnClick() {
+    if (isLocked) return;
+    if (ProfileAsked.Empty()) {
+        engine::Log::Warning("CatLogSlot: there is no profile window to open");
+        return;
+    }
+    ProfileAsked(catId);
+}

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/util/Event.h"
 #include "engine/util/Math.h"
 
 // One cell of the pet album's pages: an owned pet's face, or the unknown-pet icon for one still
@@ -14,6 +15,10 @@ class CatLogSlot : public engine::Component {
 public:
     static constexpr const char* kUnknownPet = "AnimationSprites/Dogs/UnknownCatIcon";
 
+    // A tap on an owned pet asks for its profile; the main canvas opens it.
+    static inline engine::Event<int> ProfileAsked;
+
+    CatLogSlot();
     void Fields(engine::FieldBinder& f) override;
 
     // The face of an owned pet; the colours are the face template's own business.
@@ -21,6 +26,8 @@ public:
     // The unknown-pet icon; the picture is not used.
     void ShowAsLocked(const std::shared_ptr<engine::Sprite>& picture);
     void DisableSlot();
+    // Bound to the slot's button in the album: a pet still to find has no profile.
+    void OnClick();
 
     int catId = 0;
     bool isLocked = false;

@@ -26,6 +26,9 @@
 void RegisterPetComponents() {
     engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
     engine::ComponentRegistry::Register<CatInfoWindow>("CatInfoWindow");
+    engine::AnimationHooks::Register<CatLogSlot>("OnClick", &CatLogSlot::OnClick);
+    engine::AnimationHooks::Register<CatInfoWindow>("ChangeDog", &CatInfoWindow::ChangeDog);
+    engine::AnimationHooks::Register<CatInfoWindow>("ChoseDog", &CatInfoWindow::ChoseDog);
     engine::ComponentRegistry::Register<CatMenuOptionsUI>("CatMenuOptionsUI");
     engine::AnimationHooks::Register<CatMenuOptionsUI>("CallCatInfo", &CatMenuOptionsUI::CallCatInfo);
     engine::ComponentRegistry::Register<CatInteraction>("CatInteraction");

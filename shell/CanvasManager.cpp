@@ -15,6 +15,7 @@
 #include "pets/CatInfoWindow.h"
 #include "pets/CatInteractionUI.h"
 #include "pets/CatLogWindow.h"
+#include "pets/CatLogSlot.h"
 #include "pets/CatMenuOptionsUI.h"
 #include "progression/RoomPuzzleUI.h"
 #include "rooms/RoomController.h"
@@ -74,6 +75,7 @@ void CanvasManager::Awake() {
     GameHud::instance = self<GameHud>();
     Listen(CatMenuOptionsUI::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
     Listen(SceneNameManager::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
+    Listen(CatLogSlot::ProfileAsked, [this](int id) { EnableCatInfo(id); });
 }
 
 void CanvasManager::Start() {

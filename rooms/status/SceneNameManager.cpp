@@ -41,6 +41,10 @@ void SceneNameManager::SetName(int sprite) {
     EnableUI();
 }
 
+void SceneNameManager::RefreshName(int id) {
+    if (id == dogID && sceneNameTxt) ExtensionMethods::UpdateText(*sceneNameTxt, LanguageWizard::GetDogName(dogID, LoadedRoom::ID()));
+}
+
 void SceneNameManager::SetPosition(const engine::Transform& _transform) {
     stickyPosition = _transform.position();
     SetPosition();

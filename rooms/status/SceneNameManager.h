@@ -37,6 +37,8 @@ public:
 
     // Shows pet `sprite`'s name (a pet id of the loaded room).
     void SetName(int sprite);
+    // A pet took a new name: the tag of that pet reads it again.
+    void RefreshName(int id);
     // Puts the tag at this pet and shows it.
     void SetPosition(const engine::Transform& _transform);
     // Places the tag at the pet and points its arrow at it.

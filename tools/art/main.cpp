@@ -140,6 +140,39 @@ std::vector<Picture> Catalogue() {
     return all;
 }
 
+// A window picture: an object that shows one of the pictures above, for the windows that place
+// pictures as objects (the pet album's faces and its icon of a pet still to find).
+struct PictureObject {
+    std::string path;  // resource path of both the picture and the object
+    std::string name;
+};
+
+std::vector<PictureObject> PictureObjects() {
+    std::vector<PictureObject> all;
+    for (int room = 0; room < kRooms; ++room) {
+        for (int pet = 0; pet < kPetsPerRoom; ++pet) {
+            all.push_back({"AnimationSprites/Dogs/Room_" + ThreeDigits(room) + "/Cat Face Skins/Skin" + ThreeDigits(pet), "Face"});
+        }
+    }
+    all.push_back({"AnimationSprites/Dogs/UnknownCatIcon", "UnknownCat"});
+    return all;
+}
+
+bool Write(const PictureObject& picture, const std::filesystem::path& root) {
+    const std::filesystem::path file = root / (picture.path + ".json");
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::FILE* out = std::fopen(file.string().c_str(), "w");
+    if (!out) return false;
+    std::fprintf(out,
+                 "{ \"name\": \"%s\", \"components\": [\n"
+                 "  { \"type\": \"RectTransform\", \"sizeDelta\": [76, 76] },\n"
+                 "  { \"type\": \"Image\", \"sprite\": \"%s\", \"raycastTarget\": false, \"preserveAspect\": true }\n"
+                 "] }\n",
+                 picture.name.c_str(), picture.path.c_str());
+    return std::fclose(out) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +189,12 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    std::printf("%zu placeholder pictures in %s\n", pictures.size() - failed, root.string().c_str());
+    for (const PictureObject& picture : PictureObjects()) {
+        if (!Write(picture, root)) {
+            std::fprintf(stderr, "could not write %s\n", (root / picture.path).string().c_str());
+            ++failed;
+        }
+    }
+    std::printf("%zu placeholder pictures in %s\n", pictures.size(), root.string().c_str());
     return failed == 0 ? 0 : 1;
 }

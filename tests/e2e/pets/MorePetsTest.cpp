@@ -34,9 +34,9 @@ TEST(MorePets, TheFourthTripsGemsBuyAPetThatBecomesActiveWhileTheFirstStandsAtIt
 
     test::Harness later(savedGame, quitAt);
     ASSERT_EQ(Play(later, MIRTH_MORE_PETS), app::kExitSuccess);
-    const int bought = later.store().GetInt("DogBFDCatalog");
+    const int bought = later.store().GetInt("ActiveDogAtRoom_0");
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(later.store().GetInt("ActiveDogAtRoom_0"), bought);
+    EXPECT_EQ(later.store().GetInt("DogBFDCatalog"), -1) << "the album marked the new pet as it opened";
     EXPECT_EQ(later.store().GetInt("Room_" + std::to_string(bought) + "DOGID_0"), 1);
     EXPECT_NE(later.Printed().find("ActiveDogAtRoom_0=" + std::to_string(bought)), std::string::npos) << later.Printed();
     engine::SceneObject* profile = later.world().scenes().ActiveScene()->Find("MainCanvas/CatInfo");
