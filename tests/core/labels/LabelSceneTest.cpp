@@ -24,7 +24,11 @@ TEST_F(GameSceneTest, TheNewLookWindowAsksWithOneOfItsPromptsJustifiedOnlyInKore
     engine::SceneObject* window = Find("MainCanvas/ShareNewLook");
     engine::Label* text = Find("MainCanvas/ShareNewLook/Text")->GetComponent<engine::Label>();
     for (int opening = 0; opening < 4; ++opening) {
+        const std::size_t soundsBefore = h.audio().journal().size();
         window->SetActive(true);
+        h.Step();
+        ASSERT_EQ(h.audio().journal().size(), soundsBefore + 1);
+        EXPECT_EQ(h.audio().journal().back().clip, "Pop_Open") << "the window pops up with a sound";
         EXPECT_TRUE(prompts.contains(text->text())) << text->text();
         EXPECT_EQ(text->alignment, engine::TextAlign::Center);
         window->SetActive(false);
