@@ -57,4 +57,7 @@ void RegisterProgressionComponents() {
     // The memento reveal's picture and its cover pieces.
     engine::ComponentRegistry::Register<MementoPuzzleDrawer>("MementoPuzzleDrawer");
     engine::ComponentRegistry::Register<MementoPuzzlePiece>("MementoPuzzlePiece");
+    // The room selector's enter button and its buttons that open an album for the centred room.
+    engine::AnimationHooks::Register<RoomSelectorUI>("SelectRoom", static_cast<void (RoomSelectorUI::*)()>(&RoomSelectorUI::SelectRoom));
+    engine::AnimationHooks::Register<RoomSelectorUI>("ChangeRoomAndOpenUI", &RoomSelectorUI::ChangeRoomAndOpenUI);
 }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 // A float property keyed over time on the object at `path` below the animator ("" is its own).
 struct FloatTrack {
     std::string path;
@@ -33,6 +35,8 @@ struct AnimationEvent {
     int intParameter = 0;
     float floatParameter = 0;
     std::string stringParameter;
+    // Only scene calls pass an object (the window a button opens); it lives for the call.
+    SceneObject* objectParameter = nullptr;
 };
 
 // Keys of an animation state: property tracks, sprite swaps and events, over `length` seconds.

@@ -14,7 +14,7 @@ class SceneObject;
 // Methods that animation events may call, registered by name per component type:
 //   AnimationHooks::Register<CatPortalSoundScript>("PortalOpen", &CatPortalSoundScript::PortalOpen);
 // An event calls the hook of that name on every component of the animator's object that has it;
-// the event's int, float or text parameter goes to a hook that takes one.
+// the event's int, float, text or object parameter goes to a hook that takes one.
 class AnimationHooks {
 public:
     template <class T>
@@ -38,6 +38,13 @@ public:
     static void Register(std::string name, void (T::*method)(const std::string&)) {
         Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
             return Call<T>(c, [&](T& t) { (t.*method)(e.stringParameter); });
+        });
+    }
+
+    template <class T>
+    static void Register(std::string name, void (T::*method)(SceneObject*)) {
+        Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
+            return Call<T>(c, [&](T& t) { (t.*method)(e.objectParameter); });
         });
     }
 

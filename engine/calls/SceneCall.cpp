@@ -13,6 +13,7 @@ void SceneCall::Fields(FieldBinder& f) {
     f("intParameter", intParameter);
     f("floatParameter", floatParameter);
     f("stringParameter", stringParameter);
+    f("objectParameter", objectParameter);
 }
 
 void SceneCall::RunAll(const std::vector<SceneCall>& calls, const std::string& owner) {
@@ -23,7 +24,7 @@ void SceneCall::RunAll(const std::vector<SceneCall>& calls, const std::string& o
             continue;
         }
         AnimationHooks::Send(*target, AnimationEvent{0, call.method, call.intParameter, call.floatParameter,
-                                                     call.stringParameter});
+                                                     call.stringParameter, call.objectParameter.Get()});
     }
 }
 

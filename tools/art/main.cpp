@@ -13,6 +13,7 @@
 #include "tools/art/PetArt.h"
 #include "tools/art/RewardArt.h"
 #include "tools/art/SettingsArt.h"
+#include "tools/art/SelectorArt.h"
 #include "tools/art/WardrobeArt.h"
 
 namespace {
@@ -137,6 +138,8 @@ std::vector<Picture> Catalogue() {
     for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "arrow-left", "cross", "dot"}) {
         add(std::string("UI/Boutique/") + icon, [=] { return art::WardrobeIcon(icon); });
     }
+    add("UI/Rooms/lock", [] { return art::Padlock(); });
+    add("UI/Rooms/coming-soon", [] { return art::ComingSoonSplash(); });
     return all;
 }
 

@@ -16,6 +16,7 @@ std::vector<std::string> journal;
 struct Lamp : engine::Component {
     void Glow(int level) { journal.push_back(object().name() + " glows " + std::to_string(level)); }
     void Say(const std::string& text) { journal.push_back(object().name() + " says " + text); }
+    void Light(engine::SceneObject* other) { journal.push_back(object().name() + " lights " + (other ? other->name() : "nothing")); }
 };
 
 engine::SceneCall Call(engine::SceneObject* target, std::string method, int level, std::string text = {}) {
@@ -33,6 +34,7 @@ protected:
         journal.clear();
         engine::AnimationHooks::Register<Lamp>("Glow", &Lamp::Glow);
         engine::AnimationHooks::Register<Lamp>("Say", &Lamp::Say);
+        engine::AnimationHooks::Register<Lamp>("Light", &Lamp::Light);
         first = tw.Create("First");
         first->AddComponent<Lamp>();
         second = tw.Create("Second");
@@ -57,6 +59,17 @@ TEST_F(ButtonCallsTest, AClickRunsEveryCallInOrderWithItsParameterAndAGoneTarget
     button->onClick();
     EXPECT_EQ(journal, (std::vector<std::string>{"Second glows 3", "First says hello"}));
     EXPECT_TRUE(log.Contains("ButtonCalls on \"Yes\": the target of \"Glow\" is gone"));
+}
+
+TEST_F(ButtonCallsTest, ACallHandsOnTheObjectItNamesAndNothingOnceThatObjectIsGone) {
+    engine::SceneObject* window = tw.Create("Window");
+    engine::SceneCall light = Call(first, "Light", 0);
+    light.objectParameter = window->ref();
+    engine::SceneCall::RunAll({light}, "ButtonCalls on \"Open\"");
+    tw.world.Destroy(window);
+    tw.Step();
+    engine::SceneCall::RunAll({light}, "ButtonCalls on \"Open\"");
+    EXPECT_EQ(journal, (std::vector<std::string>{"First lights Window", "First lights nothing"}));
 }
 
 TEST_F(ButtonCallsTest, WithoutAButtonNothingListensAndTheObjectIsNamed) {
