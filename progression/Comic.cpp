@@ -25,6 +25,8 @@ void Comic::OnEnable() {
 // Each advance counts at once, so quick taps line the panels up and the third closes the comic
 // even while a panel is still on its way.
 void Comic::NextStep() {
+    // Closed already: a late tap must not close whatever lies below.
+    if (step >= PanelCount) return;
     if (step < PanelCount - 1) {
         StartSequence(ShowPanel(step + 1));
     } else if (PopUpManager* popUps = PopUpManager::instance.Get()) {

@@ -5,11 +5,9 @@
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
-#include "progression/RoomSelectorUI.h"
 
 void LevelPage::Fields(engine::FieldBinder& f) {
     CarouselPage::Fields(f);
-    f("selector", selector);
     f("LevelSplashRenderer", LevelSplashRenderer);
     f("looped", looped);
 }
@@ -40,8 +38,7 @@ void LevelPage::DrawSplash() {
     engine::Image* splash = LevelSplashRenderer.Get();
     if (!splash) return;
     if (CurrentPage() == PageLimit) {
-        const RoomSelectorUI* owner = selector.Get();
-        splash->sprite = owner ? owner->ComingSoonSprite : nullptr;
+        splash->sprite = ComingSoonSprite;
     } else {
         splash->sprite = RoomController::GetSplash(CurrentPage());
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "core/widgets/CarouselPage.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "rooms/RoomController.h"
-
-class RoomSelectorUI;
 
 namespace engine {
 class Image;
@@ -28,7 +29,8 @@ public:
     void Draw() override { DrawSplash(); }
     void DrawSplash();
 
-    engine::Ref<RoomSelectorUI> selector;
+    // What the page after the last room shows; the selector hands it over.
+    std::shared_ptr<engine::Sprite> ComingSoonSprite;
     engine::Ref<engine::Image> LevelSplashRenderer;
     // Only a looped page leap-frogs.
     bool looped = true;

@@ -129,6 +129,9 @@ void RoomSelectorUI::Init() {
     if (Inited) return;
     Inited = true;
     if (!pages.empty()) LevelPage::CurrentLevelPage = pages.front();
+    for (const auto& page : pages) {
+        if (LevelPage* p = page.Get()) p->ComingSoonSprite = ComingSoonSprite;
+    }
     LevelPage::PageChanged.DisconnectAll();
     Listen(LevelPage::PageChanged, [this](int page) { UpdatePage(page); });
     if (OrvoDropDown* dropDown = DropDown.Get()) Listen(dropDown->OnButtonCall, [this](int index) { ForcePage(index); });

@@ -105,9 +105,7 @@ void TutorialPilfDogs::ItemPlaced(ItemNode* /*slot*/) {
         } else {
             engine::Log::Warning("TutorialPilfDogs: no main canvas; the HUD stays as it is");
         }
-        TutorialFlags::FinishTutorial();
-        TutorialFlags::FinishSecondTutorial();
-        TutorialFlags::FinishThirdTutorial();
+        TutorialFlags::FinishAll();
     } else if (trips == GemTrip) {
         Inventory::AddGem(GemTripReward);
         FlyIcon(ParticleManager::eParticleTarget::gems);

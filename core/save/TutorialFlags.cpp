@@ -1,6 +1,8 @@
 #include "core/save/TutorialFlags.h"
 
 #include "engine/store/PrefStore.h"
+#include "engine/store/PrefTransaction.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -19,3 +21,11 @@ bool TutorialFlags::TutorialFinished() {
 void TutorialFlags::FinishTutorial() { engine::Prefs().SetInt(FirstFlagKey, 1); }
 void TutorialFlags::FinishSecondTutorial() { engine::Prefs().SetInt(SecondFlagKey, 1); }
 void TutorialFlags::FinishThirdTutorial() { engine::Prefs().SetInt(ThirdFlagKey, 1); }
+
+void TutorialFlags::FinishAll() {
+    engine::PrefTransaction finish(engine::Prefs(), engine::Durability::PowerSafe);
+    FinishTutorial();
+    FinishSecondTutorial();
+    FinishThirdTutorial();
+    if (!finish.Commit()) engine::Log::Error("The end of the tutorial could not be saved; it plays on");
+}

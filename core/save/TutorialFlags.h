@@ -17,4 +17,7 @@ public:
     static void FinishTutorial();
     static void FinishSecondTutorial();
     static void FinishThirdTutorial();
+    // All three at once, saved together: a kill never leaves the first set alone, the state in
+    // which the start loads no room.
+    static void FinishAll();
 };

@@ -5,6 +5,8 @@
 
 #include "core/save/FreshStore.h"
 #include "core/save/TutorialFlags.h"
+#include "engine/util/Services.h"
+#include "support/KillPointStore.h"
 
 namespace {
 
@@ -59,6 +61,23 @@ TEST_F(Flags, TheSettersWriteOneAndAWipeClearsEveryFlag) {
     store->DeleteAll();
     EXPECT_FALSE(TutorialFlags::IsFirstTutorialFinished());
     EXPECT_FALSE(TutorialFlags::TutorialFinished());
+}
+
+TEST_F(Flags, AKillWhileTheTutorialEndsLeavesAllThreeFlagsOrNone) {
+    auto kills = std::make_shared<test::KillPointStore>();
+    engine::Services::Install<engine::PrefStore>(kills);
+    TutorialFlags::FinishAll();
+    ASSERT_FALSE(kills->durable.empty());
+    for (const auto& left : kills->durable) {
+        const std::size_t flags = left.count("Tutorial_Finished_Shed") + left.count("Tutorial_Finished_Garden") +
+                                  left.count("Tutorial_Finished_Lobby");
+        EXPECT_TRUE(flags == 0 || flags == 3) << flags << " of the three flags";
+    }
+    kills->failCommits = true;
+    kills->DeleteAll();
+    TutorialFlags::FinishAll();
+    EXPECT_FALSE(TutorialFlags::IsFirstTutorialFinished()) << "a failed save leaves none";
+    engine::Services::Install<engine::PrefStore>(store);
 }
 
 TEST_F(Flags, AFlagStoredAsAnotherTypeIsUnset) {

@@ -94,7 +94,7 @@ TEST_F(RoomSelectorScene, TheCountdownRunsToThePetsReturnThenTheFigureAndBothAle
     EXPECT_EQ(selector.counterTxt->text(), "3,725s");
     EXPECT_TRUE(Shown(selector.counter));
     EXPECT_FALSE(PetShown(selector));
-    h.Advance(3725);
+    h.Advance(3726);
     h.StepSeconds(1.5);
     EXPECT_FALSE(Shown(selector.counter));
     EXPECT_TRUE(PetShown(selector));

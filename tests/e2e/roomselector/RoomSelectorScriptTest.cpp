@@ -23,6 +23,7 @@ std::shared_ptr<engine::MemoryPrefStore> HalfTheFirstRoomFound() {
     }
     for (int item = 0; item < 50; ++item) store->SetInt("Room_" + std::to_string(item) + "Item_0", 1);
     store->SetInt("gems", 13);
+    store->SetInt("LastRoom", 0);
     return store;
 }
 

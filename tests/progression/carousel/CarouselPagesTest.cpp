@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "progression/LevelPage.h"
-#include "progression/RoomSelectorUI.h"
 #include "progression/wardrobe/BoutiqueLogPage.h"
 #include "progression/wardrobe/BoutiqueShelf.h"
 #include "progression/wardrobe/BoutiqueSlot.h"
@@ -150,11 +149,10 @@ TEST_F(Carousels, AnEmptyViewKeepsPageZeroWithEverySlotDisabledWhicheverWayItLea
 }
 
 TEST_F(Carousels, RoomPagesLeapTheirOwnWidthAndShowTheComingSoonPageLast) {
-    RoomSelectorUI* selector = h.Create("RoomSelector")->AddComponent<RoomSelectorUI>();
-    selector->ComingSoonSprite = std::make_shared<engine::Sprite>();
+    const auto comingSoon = std::make_shared<engine::Sprite>();
     Pair<LevelPage> rooms = Lay<LevelPage>(700);
     for (LevelPage* page : {rooms.left, rooms.right}) {
-        page->selector = engine::RefTo(selector);
+        page->ComingSoonSprite = comingSoon;
         page->LevelSplashRenderer = engine::RefTo(page->object().AddComponent<engine::Image>());
     }
     std::vector<int> published;
@@ -171,7 +169,7 @@ TEST_F(Carousels, RoomPagesLeapTheirOwnWidthAndShowTheComingSoonPageLast) {
     EXPECT_EQ(rooms.right->CurrentPage(), LevelPage::PageLimit) << "before room 0, the page of rooms to come";
     EXPECT_EQ(published, std::vector<int>{LevelPage::PageLimit});
     EXPECT_EQ(LevelPage::CurrentLevelPage.Get(), rooms.right);
-    EXPECT_EQ(rooms.right->LevelSplashRenderer->sprite, selector->ComingSoonSprite);
+    EXPECT_EQ(rooms.right->LevelSplashRenderer->sprite, comingSoon);
 
     rooms.left->looped = false;
     rooms.content->transform().SetLocalPosition({2100, 0});

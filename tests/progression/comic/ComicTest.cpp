@@ -68,6 +68,16 @@ TEST_F(TutorialComic, QuickTapsLineThePanelsUpAndTheThirdClosesAtOnce) {
     EXPECT_FALSE(Open());
 }
 
+TEST_F(TutorialComic, AnAdvanceAfterTheClosingOneLeavesTheWindowBelowOpen) {
+    engine::SceneObject* below = h.Create("Below");
+    popUps->popUps.push_back(engine::RefTo(below));
+    popUps->OpenPopUp(below);
+    for (int advance = 0; advance < 4; ++advance) comic->NextStep();  // taps quicker than a frame
+    h.StepSeconds(0.5);
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(below->activeSelf());
+}
+
 TEST_F(TutorialComic, ShownAgainItStartsOverAtTheFirstPanel) {
     comic->NextStep();
     comic->NextStep();

@@ -25,6 +25,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
 #include "rooms/trips/RoomFixture.h"
+#include "support/KillPointStore.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -349,50 +350,6 @@ TEST_F(TripTest, TheRatePromptOpensFromTheThirteenthItemTripOrTheTwentySixthGold
     }
 }
 
-// A store that keeps what a kill would leave: every write outside a transaction and every commit
-// is a moment the process may die after. Commits can be made to fail.
-class KillPointStore final : public engine::PrefStore {
-public:
-    using Table = std::map<std::string, engine::PrefValue, std::less<>>;
-    std::vector<Table> durable;
-    bool failCommits = false;
-
-    std::vector<std::string> Keys() const override {
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : values) keys.push_back(key);
-        return keys;
-    }
-
-protected:
-    std::optional<engine::PrefValue> Read(std::string_view key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void Write(std::string_view key, const engine::PrefValue& value) override {
-        values.insert_or_assign(std::string(key), value);
-        if (!InTransaction()) durable.push_back(values);
-    }
-    void Erase(std::string_view key) override {
-        if (auto it = values.find(key); it != values.end()) values.erase(it);
-        if (!InTransaction()) durable.push_back(values);
-    }
-    void EraseAll() override { values.clear(); }
-    void BeginWrites(engine::Durability) override { before = values; }
-    bool CommitWrites(engine::Durability) override {
-        if (failCommits) {
-            values = before;
-            return false;
-        }
-        durable.push_back(values);
-        return true;
-    }
-    void RollbackWrites() override { values = before; }
-
-private:
-    Table values;
-    Table before;
-};
-
 class CollectKillTest : public RoomFixture {
 protected:
     CollectKillTest() { engine::Services::Install<engine::PrefStore>(store); }
@@ -404,12 +361,12 @@ protected:
         store->durable.clear();
     }
 
-    static int IntIn(const KillPointStore::Table& table, const std::string& key) {
+    static int IntIn(const test::KillPointStore::Table& table, const std::string& key) {
         auto it = table.find(key);
         return it == table.end() ? 0 : std::get<int>(it->second);
     }
 
-    std::shared_ptr<KillPointStore> store = std::make_shared<KillPointStore>();
+    std::shared_ptr<test::KillPointStore> store = std::make_shared<test::KillPointStore>();
 };
 
 TEST_F(CollectKillTest, AKillAtAnyMomentLeavesTheTripEitherWhollyCollectedOrNot) {
