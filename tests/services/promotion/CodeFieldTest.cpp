@@ -48,13 +48,12 @@ protected:
         engine::SceneObject* selector = h.Create("RoomSelector");
         selector->SetActive(false);
         rooms = selector->AddComponent<RoomSelectorUI>();
-        rooms->rooms.resize(RoomController::TotalRooms);
-        for (auto& room : rooms->rooms) {
-            room.page = h.Create("Page", selector)->ref();
-            for (int gem = 0; gem < 2; ++gem) {
-                engine::SceneObject* badge = h.Create("Gem", room.page.Get());
-                room.gems.push_back({badge->ref(), h.Create("Lit", badge)->ref()});
-            }
+        for (int gem = 0; gem < 2; ++gem) {
+            engine::SceneObject* badge = h.Create("Gem", selector);
+            rooms->gemCounBG.push_back(badge->ref());
+            engine::SceneObject* lit = h.Create("Lit", badge);
+            lit->SetActive(false);
+            rooms->gemCountFG.push_back(lit->ref());
         }
         popUps->roomUI = selector->ref();
 
@@ -115,9 +114,8 @@ TEST_F(CodeFieldTest, ASecretWordPaysItsGemOnceWhenTheRoomAndItsItemsAreOwned) {
     EXPECT_EQ(h.store().GetInt("SecretGems_R1_S1"), 1);
     EXPECT_EQ(Shown(), "A gem for the garden!");
     EXPECT_TRUE(rooms->object().activeSelf());
-    EXPECT_EQ(rooms->currentPage, 1);
-    EXPECT_TRUE(rooms->rooms[1].gems[1].lit->activeSelf());
-    EXPECT_FALSE(rooms->rooms[1].gems[0].lit->activeSelf());
+    EXPECT_TRUE(rooms->gemCountFG[1]->activeSelf());
+    EXPECT_FALSE(rooms->gemCountFG[0]->activeSelf());
     EXPECT_EQ(Played("Coin_1"), 1);
 
     Confirm(field, "Moonpetal");
@@ -217,19 +215,11 @@ TEST_F(CodeFieldTest, WithoutAClaimServiceTheConfirmDoesNothing) {
     EXPECT_FALSE(ItemManager::IsItemUnlocked(0, 0));
 }
 
-TEST_F(CodeFieldTest, TheRoomSelectorLightsPaidGemsAndTakesHandEditedOnesAsUnpaid) {
-    h.store().SetInt("SecretGems_R2_S0", 1);
-    h.store().SetInt("SecretGems_R2_S1", 7);
-    rooms->DrawSecretGems(2);
-    EXPECT_TRUE(rooms->rooms[2].gems[0].lit->activeSelf());
-    EXPECT_FALSE(rooms->rooms[2].gems[1].lit->activeSelf());
-    EXPECT_TRUE(h.log().ContainsPart("SecretGems_R2_S1 is neither 0 nor 1"));
-
+TEST_F(CodeFieldTest, TheRoomSelectorWarnsOfAGemItHasNoBadgeForAndLightsNothing) {
     rooms->NewSecretGemBFD(2, 5);
-    EXPECT_EQ(rooms->currentPage, 2);
     EXPECT_TRUE(h.log().ContainsPart("room 2 shows no secret gem 5"));
-    rooms->NewSecretGemBFD(9, 0);
-    EXPECT_EQ(rooms->currentPage, 2) << "no such page: it stays";
+    rooms->NewSecretGemBFD(9, -1);
+    for (const auto& lit : rooms->gemCountFG) EXPECT_FALSE(lit->activeSelf());
 }
 
 }  // namespace
