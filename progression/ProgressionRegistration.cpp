@@ -10,6 +10,9 @@
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialPilfDogs.h"
 #include "progression/TutorialStep.h"
+#include "progression/items/ItemLogPage.h"
+#include "progression/items/ItemLogWindow.h"
+#include "progression/items/ItemSlot.h"
 #include "progression/memento/MementoPuzzleDrawer.h"
 #include "progression/memento/MementoPuzzlePiece.h"
 #include "progression/LevelPage.h"
@@ -60,4 +63,10 @@ void RegisterProgressionComponents() {
     // The room selector's enter button and its buttons that open an album for the centred room.
     engine::AnimationHooks::Register<RoomSelectorUI>("SelectRoom", static_cast<void (RoomSelectorUI::*)()>(&RoomSelectorUI::SelectRoom));
     engine::AnimationHooks::Register<RoomSelectorUI>("ChangeRoomAndOpenUI", &RoomSelectorUI::ChangeRoomAndOpenUI);
+    // The item album: its pages, slots and page arrows.
+    engine::ComponentRegistry::Register<ItemLogPage>("ItemLogPage");
+    engine::ComponentRegistry::Register<ItemSlot>("ItemSlot");
+    engine::ComponentRegistry::Register<ItemLogWindow>("ItemLogWindow");
+    engine::AnimationHooks::Register<ItemSlot>("OnTap", &ItemSlot::OnTap);
+    engine::AnimationHooks::Register<ItemLogWindow>("ChangePage", &ItemLogWindow::ChangePage);
 }
