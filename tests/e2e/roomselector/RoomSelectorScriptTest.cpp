@@ -1,5 +1,5 @@
 // A returning player buys the second room from the room selector through the same script the
-// program runs with --script, and lands in it once.
+// program runs with --script, lands in it once and opens its item album.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "core/popups/PopUpManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/MemoryPrefStore.h"
+#include "progression/items/ItemAlbumState.h"
 #include "rooms/ItemManager.h"
 #include "rooms/LoadedRoom.h"
 #include "rooms/RoomController.h"
@@ -44,6 +45,8 @@ TEST(RoomSelectorScript, BuyingTheSecondRoomAtHalfPriceLoadsItOnceAndAsksNothing
     EXPECT_FALSE(popUps.exitPopUp && popUps.exitPopUp->activeInHierarchy()) << "no quit question";
     EXPECT_FALSE(popUps.confirmationPopUp && popUps.confirmationPopUp->IsOpen()) << "no question at all";
     EXPECT_FALSE(popUps.roomUI->activeSelf());
+    EXPECT_EQ(ItemAlbumState::AlbumRoom(), 1) << "the album lists the new room";
+    EXPECT_EQ(ItemAlbumState::SelectedItemID, -1) << "nothing found there to select";
 }
 
 }  // namespace
