@@ -17,11 +17,26 @@ constexpr float kOnGround = 1e-4f;  // how far off an edge a point still stands 
 using Corner = std::pair<float, float>;
 Corner Key(Vec2 p) { return {p.x, p.y}; }
 
+// Adds a leg's corners to a path, its first one only where the path does not end there already.
+void AddLeg(std::vector<Vec2>& path, const std::vector<Vec2>& leg) {
+    for (const Vec2& corner : leg) {
+        if (path.empty() || path.back() != corner) path.push_back(corner);
+    }
+}
+
 }  // namespace
 
 void NavMesh::Clear() {
     triangles.clear();
+    jumps.clear();
     islands = 0;
+}
+
+bool NavMesh::AddJump(Vec2 from, Vec2 to) {
+    const int take = Locate(from), land = Locate(to);
+    if (take < 0 || land < 0) return false;
+    jumps.push_back({from, to, take, land});
+    return true;
 }
 
 void NavMesh::AddIsland(std::span<const Triangle> cut) {
@@ -78,20 +93,40 @@ std::vector<Vec2> NavMesh::FindPath(Vec2 start, Vec2 goal) const {
     if (to < 0 || !IsFinite(start)) return {};
     int from = Locate(start);
     if (from < 0) start = Snap(start, from);
-    if (triangles[static_cast<std::size_t>(from)].island != triangles[static_cast<std::size_t>(to)].island) return {};
-    std::vector<int> corridor = Corridor(from, start, to, goal);
+    if (jumps.empty() &&
+        triangles[static_cast<std::size_t>(from)].island != triangles[static_cast<std::size_t>(to)].island) {
+        return {};
+    }
+    std::vector<Step> corridor = Corridor(from, start, to, goal);
     if (corridor.empty()) return {};
-    std::vector<Portal> portals(corridor.size() - 1);
-    for (std::size_t i = 0; i + 1 < corridor.size(); ++i) portals[i] = Crossing(corridor[i], corridor[i + 1]);
-    return PullString(start, goal, portals);
+    // Pulled tight leg by leg: each jump ends one walk and starts the next.
+    std::vector<Vec2> path;
+    std::vector<Portal> portals;
+    Vec2 legStart = start;
+    for (std::size_t i = 0; i + 1 < corridor.size(); ++i) {
+        const Step& next = corridor[i + 1];
+        if (next.jump < 0) {
+            portals.push_back(Crossing(corridor[i].triangle, next.triangle));
+            continue;
+        }
+        const Jump& jump = jumps[static_cast<std::size_t>(next.jump)];
+        AddLeg(path, PullString(legStart, jump.from, portals));
+        portals.clear();
+        legStart = jump.to;
+        path.push_back(legStart);
+    }
+    AddLeg(path, PullString(legStart, goal, portals));
+    return path;
 }
 
-std::vector<int> NavMesh::Corridor(int from, Vec2 start, int to, Vec2 goal) const {
-    // A* over the triangles, each entered at the middle of the edge it was reached by.
+std::vector<NavMesh::Step> NavMesh::Corridor(int from, Vec2 start, int to, Vec2 goal) const {
+    // A* over the triangles, each entered at the middle of the edge it was reached by, or where
+    // the jump into it lands.
     std::size_t count = triangles.size();
     std::vector<float> cost(count, std::numeric_limits<float>::infinity());
     std::vector<Vec2> entry(count);
     std::vector<int> cameFrom(count, -1);
+    std::vector<int> jumpedIn(count, -1);
     std::vector<char> closed(count, 0);
     using Open = std::pair<float, int>;
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
@@ -105,23 +140,33 @@ std::vector<int> NavMesh::Corridor(int from, Vec2 start, int to, Vec2 goal) cons
         if (closed[here]) continue;
         closed[here] = 1;
         if (current == to) break;
+        const auto reach = [&](int next, Vec2 at, float reached, int jump) {
+            auto there = static_cast<std::size_t>(next);
+            if (closed[there] || reached >= cost[there]) return;
+            cost[there] = reached;
+            entry[there] = at;
+            cameFrom[there] = current;
+            jumpedIn[there] = jump;
+            open.push({reached + Vec2::Distance(at, goal), next});
+        };
         const Cell& cell = triangles[here];
         for (int e = 0; e < 3; ++e) {
-            int next = cell.neighbours[e];
-            if (next < 0 || closed[static_cast<std::size_t>(next)]) continue;
-            auto there = static_cast<std::size_t>(next);
+            if (cell.neighbours[e] < 0) continue;
             Vec2 middle = (cell.corners[e] + cell.corners[(e + 1) % 3]) * 0.5f;
-            float reached = cost[here] + Vec2::Distance(entry[here], middle);
-            if (reached >= cost[there]) continue;
-            cost[there] = reached;
-            entry[there] = middle;
-            cameFrom[there] = current;
-            open.push({reached + Vec2::Distance(middle, goal), next});
+            reach(cell.neighbours[e], middle, cost[here] + Vec2::Distance(entry[here], middle), -1);
+        }
+        for (std::size_t j = 0; j < jumps.size(); ++j) {
+            const Jump& jump = jumps[j];
+            if (jump.fromTriangle != current) continue;
+            float reached = cost[here] + Vec2::Distance(entry[here], jump.from) + Vec2::Distance(jump.from, jump.to);
+            reach(jump.toTriangle, jump.to, reached, static_cast<int>(j));
         }
     }
     if (!closed[static_cast<std::size_t>(to)]) return {};
-    std::vector<int> corridor;
-    for (int t = to; t >= 0; t = cameFrom[static_cast<std::size_t>(t)]) corridor.push_back(t);
+    std::vector<Step> corridor;
+    for (int t = to; t >= 0; t = cameFrom[static_cast<std::size_t>(t)]) {
+        corridor.push_back({t, jumpedIn[static_cast<std::size_t>(t)]});
+    }
     return {corridor.rbegin(), corridor.rend()};
 }
 

@@ -38,6 +38,11 @@ WalkableMap* WalkableMap::Active() { return EnabledMaps().empty() ? nullptr : En
 void WalkableMap::Build() {
     mesh.Clear();
     for (std::size_t i = 0; i < areas.size(); ++i) AddArea(i, areas[i]);
+    for (std::size_t i = 0; i < jumps.size(); ++i) {
+        if (!mesh.AddJump(jumps[i].from, jumps[i].to)) {
+            Warn("jump " + std::to_string(i) + " does not start and end on the ground, left out");
+        }
+    }
 }
 
 void WalkableMap::AddArea(std::size_t index, const WalkableArea& area) {

@@ -21,13 +21,28 @@ struct WalkableArea {
     }
 };
 
-// The ground a room's walkers can reach. Each area is an island of its own. The areas are checked
-// and cut into triangles when the map awakes; a broken outline or hole is left out with a warning.
+// A one-way leap from one point of the ground to another (up onto a shelf, say), corners relative
+// to the map's object; walkers take it as one more leg of their path.
+struct WalkableJump {
+    Vec2 from, to;
+
+    void Fields(FieldBinder& f) {
+        f("from", from);
+        f("to", to);
+    }
+};
+
+// The ground a room's walkers can reach. Each area is an island of its own, joined to others only
+// by jumps. The areas are checked and cut into triangles when the map awakes; a broken outline or
+// hole, or a jump with an end off the ground, is left out with a warning.
 class WalkableMap : public Component {
 public:
     ~WalkableMap() override;
 
-    void Fields(FieldBinder& f) override { f("areas", areas); }
+    void Fields(FieldBinder& f) override {
+        f("areas", areas);
+        f("jumps", jumps);
+    }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -36,12 +51,13 @@ public:
     static WalkableMap* Active();
 
     // World points from start, snapped onto the ground, to goal; empty when the goal is off the
-    // ground or on another island than the start.
+    // ground or on an island the start's island has no jumps to.
     std::vector<Vec2> FindPath(Vec2 start, Vec2 goal) const;
     bool Contains(Vec2 point) const;
     int IslandCount() const { return mesh.IslandCount(); }
 
     std::vector<WalkableArea> areas;
+    std::vector<WalkableJump> jumps;
 
 private:
     void Build();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -88,6 +89,27 @@ TEST_F(WalkableMapTest, AStartOffTheGroundIsSnappedOntoItsNearestPoint) {
     // Nearest to the balcony: snapped there, so the room is another island.
     EXPECT_TRUE(map->FindPath({11.8f, 1}, {8, 1}).empty());
     EXPECT_FALSE(map->FindPath({11.8f, 1}, {13, 1}).empty());
+}
+
+TEST_F(WalkableMapTest, AJumpJoinsTheBalconyOneWayAndIsALegOfThePath) {
+    auto map = std::make_shared<engine::WalkableMap>();
+    map->areas = test::RoomWithSofaAndBalcony();
+    map->jumps = {{{9.5f, 1}, {12.5f, 1}}, {{9, 5}, {kNaN, 1}}, {{9, 5}, {11, 1}}};
+    engine::LogCapture log;
+    world.Create("Room_2")->AddComponent(map);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "WalkableMap on 'Room_2': jump 1 does not start and end on the ground, left out",
+                  "WalkableMap on 'Room_2': jump 2 does not start and end on the ground, left out",
+              }));
+
+    const std::vector<Vec2> there = map->FindPath({8, 1}, {13, 1.5f});
+    EXPECT_EQ(there, (std::vector<Vec2>{{8, 1}, {9.5f, 1}, {12.5f, 1}, {13, 1.5f}}));
+    const std::vector<Vec2> round = map->FindPath({2, 3}, {13.5f, 0.5f});
+    ASSERT_GE(round.size(), 5u) << "round the sofa, to the take-off, the landing and on";
+    EXPECT_NE(std::find(round.begin(), round.end(), Vec2{12.5f, 1}), round.end());
+    ExpectOnGround(*map, {round.begin(), std::find(round.begin(), round.end(), Vec2{9.5f, 1}) + 1});
+    EXPECT_TRUE(map->FindPath({13, 1}, {8, 1}).empty()) << "no jump back";
 }
 
 TEST_F(WalkableMapTest, TheMapFollowsItsObject) {
