@@ -38,6 +38,12 @@ Affine2 Affine2::Compose(Vec2 position, float rotationDegrees, Vec2 scale) {
     return Affine2{cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }
 
+Affine2 Transform::LocalMatrix() const {
+    const Affine2 flat = Affine2::Compose(localPos, localRot, localScl);
+    if (localRotX == 0) return flat;
+    return flat * Affine2::Compose({0, 0}, 0, {1, std::cos(localRotX * kDegToRad)});
+}
+
 Affine2 Transform::ParentMatrix() const {
     const SceneObject* parent = owner.parent();
     return parent ? parent->transform().WorldMatrix() : Affine2{};

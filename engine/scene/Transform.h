@@ -28,6 +28,10 @@ public:
     void SetLocalPosition(Vec2 p) { localPos = p; }
     void SetLocalRotation(float degrees) { localRot = degrees; }
     void SetLocalScale(Vec2 s) { localScl = s; }
+    // Degrees about the horizontal axis, for interface cards that flip: seen head-on the object
+    // shrinks to cos of it in its own y (90 turns it edge-on). 2D physics leaves it out.
+    float localRotationX() const { return localRotX; }
+    void SetLocalRotationX(float degrees) { localRotX = degrees; }
 
     Vec2 position() const;
     float rotation() const;
@@ -36,7 +40,7 @@ public:
     void SetRotation(float worldDegrees);
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
 
-    Affine2 LocalMatrix() const { return Affine2::Compose(localPos, localRot, localScl); }
+    Affine2 LocalMatrix() const;
     Affine2 WorldMatrix() const;
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
@@ -49,6 +53,7 @@ private:
     Vec2 localPos{0, 0};
     float localRot = 0;
     Vec2 localScl{1, 1};
+    float localRotX = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/fx/LineRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +31,33 @@ TEST_F(CanvasDrawing, InterfaceElementsDrawOverTheWorldAndLaterSiblingsOnTop) {
     EXPECT_EQ(At({250, 480}), kGreen);
     EXPECT_EQ(At({300, 480}), kBlue);
     EXPECT_EQ(At({270, 600}), kRed);  // the sprite around the panel
+}
+
+TEST_F(CanvasDrawing, ACardTurnedAboutTheXAxisShrinksInItsHeightOnly) {
+    engine::Transform& card = Picture("Card", {270, 480}, {100, 100}, {0, 1, 0, 1})->object().transform();
+    card.SetLocalRotationX(60);  // cos 60 = one half
+    Frame();
+    for (float dy : {-20.0f, 20.0f}) EXPECT_EQ(At({270, 480 + dy}), kGreen) << dy;
+    for (float dy : {-35.0f, 35.0f}) EXPECT_EQ(At({270, 480 + dy}), kBlack) << dy;
+    EXPECT_EQ(At({310, 480}), kGreen) << "as wide as before";
+    card.SetLocalRotationX(90);
+    Frame();
+    EXPECT_EQ(At({270, 490}), kBlack) << "edge-on";
+}
+
+TEST_F(CanvasDrawing, ALineInsideTheCanvasDrawsBetweenTheElementsAroundIt) {
+    Picture("Under", {270, 480}, {200, 200}, {1, 0, 0, 1});
+    auto* line = tw.Create("Band", canvasObject)->AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = 20;
+    line->startColor = line->endColor = {0, 0, 1, 1};
+    line->SetPositionCount(2);
+    line->SetPosition(0, {170, 480});  // world positions of a screen canvas are pixels
+    line->SetPosition(1, {370, 480});
+    Picture("Over", {330, 480}, {40, 40}, {0, 1, 0, 1});
+    Frame();
+    EXPECT_EQ(At({230, 480}), kBlue) << "over the picture before it";
+    EXPECT_EQ(At({330, 480}), kGreen) << "under the picture after it";
+    EXPECT_EQ(At({270, 530}), kRed);
 }
 
 TEST_F(CanvasDrawing, OverlayCanvasesDrawInSortingOrder) {
