@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/widgets/PageToken.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "engine/util/Math.h"
 #include "pets/CatLogPage.h"
 #include "rooms/CatManager.h"
 
@@ -55,11 +55,4 @@ void CatLogWindow::CleanPageCounters() {
     for (int i = 0; i < static_cast<int>(PageCircles.size()); ++i) engine::SetShown(PageCircles[i], i < CatLogPage::PageLimit());
 }
 
-void CatLogWindow::UpdatePageCounter(int page) {
-    engine::SceneObject* token = PageIndexToken.Get();
-    const auto at = engine::SafeIndex(PageCircles.size(), page);
-    engine::SceneObject* dot = at ? PageCircles[*at].Get() : nullptr;
-    if (!token || !dot) return;
-    token->SetParent(dot);
-    token->transform().SetLocalPosition({0, 0});
-}
+void CatLogWindow::UpdatePageCounter(int page) { MovePageToken(PageIndexToken, PageCircles, page); }

@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
 #include "core/widgets/OrvoDropDown.h"
+#include "core/widgets/PageToken.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/platform/Analytics.h"
@@ -303,14 +304,7 @@ void RoomSelectorUI::DrawSecretGems(int roomID) {
     }
 }
 
-void RoomSelectorUI::UpdatePageCounter(int Page) {
-    engine::SceneObject* token = PageIndexToken.Get();
-    const auto at = engine::SafeIndex(PageCircles.size(), Page);
-    engine::SceneObject* circle = at ? PageCircles[*at].Get() : nullptr;
-    if (!token || !circle) return;
-    token->SetParent(circle, false);
-    token->transform().SetLocalPosition({0, 0});
-}
+void RoomSelectorUI::UpdatePageCounter(int Page) { MovePageToken(PageIndexToken, PageCircles, Page); }
 
 void RoomSelectorUI::ForcePage(int Index) {
     int page = Index;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localisation/ExtensionMethods.h"
+#include "core/widgets/PageToken.h"
 #include "core/widgets/UIDragger.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
@@ -93,12 +94,7 @@ void ItemLogWindow::CleanPageCounters() {
 
 void ItemLogWindow::UpdatePageCounter(int Page) {
     engine::Log::Info("Item album page " + std::to_string(Page));
-    engine::SceneObject* token = PageIndexToken.Get();
-    const auto at = engine::SafeIndex(PageCircles.size(), Page);
-    if (engine::SceneObject* circle = at ? PageCircles[*at].Get() : nullptr; token && circle) {
-        token->SetParent(circle, false);
-        token->transform().SetLocalPosition({0, 0});
-    }
+    MovePageToken(PageIndexToken, PageCircles, Page);
     const int room = ItemAlbumState::AlbumRoom();
     if (engine::Label* count = ItemCountLabel.Get()) {
         count->SetText(std::to_string(ItemManager::GetTotalUnlockedItemsOnRoom(room)) + "/" +

@@ -9,6 +9,7 @@
 #include "core/save/DateEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Inventory.h"
+#include "core/widgets/PageToken.h"
 #include "core/widgets/UIDragger.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
@@ -411,14 +412,7 @@ void BoutiqueWindow::ChangePage(int PagesToMove) {
     }
 }
 
-void BoutiqueWindow::UpdatePageCounter(int Page) {
-    engine::SceneObject* token = PageIndexToken.Get();
-    const auto at = engine::SafeIndex(PageCircles.size(), Page);
-    engine::SceneObject* circle = at ? PageCircles[*at].Get() : nullptr;
-    if (!token || !circle) return;
-    token->SetParent(circle, false);
-    token->transform().SetLocalPosition({0, 0});
-}
+void BoutiqueWindow::UpdatePageCounter(int Page) { MovePageToken(PageIndexToken, PageCircles, Page); }
 
 void BoutiqueWindow::SetCircles() {
     const int n = static_cast<int>(ShownList().size());
