@@ -58,10 +58,6 @@ bool ValidRoom(int room) { return room >= 0 && room < RoomController::TotalRooms
 
 }  // namespace
 
-std::string RoomSelectorUI::SecretGemKey(int room, int gem) {
-    return "SecretGems_R" + std::to_string(room) + "_S" + std::to_string(gem);
-}
-
 void RoomSelectorUI::Fields(engine::FieldBinder& f) {
     f("pages", pages);
     f("PageCircles", PageCircles);

@@ -63,7 +63,6 @@ public:
     // Badges announced on the page of `page`: all its items found, a secret gem found.
     void TotalItemsBFD(int page);
     void NewSecretGemBFD(int page, int gem) override;
-    static std::string SecretGemKey(int room, int gem);
     void SecretBFD(int page);
     void ForceToPage(int direction);
 

@@ -41,10 +41,6 @@ engine::DeveloperCodes Codes() {
     return settings ? settings->developerCodes : engine::DeveloperCodes{};
 }
 
-std::string SecretGemKey(const SecretPassword& word) {
-    return "SecretGems_R" + std::to_string(word.roomID) + "_S" + std::to_string(word.secretID);
-}
-
 // A word of the scene that names no room, no gem or a negative item is left out.
 bool Usable(const SecretPassword& word) {
     const bool fits = word.roomID >= 0 && word.roomID < RoomController::TotalRooms && word.secretID >= 0 &&
@@ -108,7 +104,7 @@ bool OrvoNetInputField::IsGameSecret() {
     // The word is a code too: the event names the gem, never the text.
     engine::Analytics::Event("Secret:_R" + std::to_string(word.roomID) + "_S" + std::to_string(word.secretID));
     engine::PrefStore& store = engine::Prefs();
-    const std::string key = SecretGemKey(word);
+    const std::string key = ISecretGemBadges::SecretGemKey(word.roomID, word.secretID);
     if (store.GetInt(key) == 1 || !RoomController::IsRoomUnlocked(word.roomID)) return true;
     for (int item : word.itemIDs) {
         if (!ItemManager::IsItemUnlocked(item, word.roomID)) return true;
