@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/popups/IItemsBadge.h"
 #include "core/popups/ISecretGemBadges.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -24,7 +25,7 @@ class SceneObject;
 // The room selector: the player pages through the rooms and the page of rooms to come, sees each
 // room's pets, items, price, badges and its pet's trip, jumps to a room from the drop-down and
 // enters the centred room or buys it with gems.
-class RoomSelectorUI : public engine::Component, public ISecretGemBadges {
+class RoomSelectorUI : public engine::Component, public IItemsBadge, public ISecretGemBadges {
 public:
     // How long a countdown waits between refreshes, and the page alerts between checks.
     static constexpr float kCountdownStep = 0.25f;
@@ -61,7 +62,7 @@ public:
     void ChangeRoomAndOpenUI(engine::SceneObject* window);
     void DisableSelectorOnLoad();
     // Badges announced on the page of `page`: all its items found, a secret gem found.
-    void TotalItemsBFD(int page);
+    void TotalItemsBFD(int page) override;
     void NewSecretGemBFD(int page, int gem) override;
     void SecretBFD(int page);
     void ForceToPage(int direction);

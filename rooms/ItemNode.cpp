@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/effects/GameEmmiterController.h"
+#include "core/popups/IItemsBadge.h"
 #include "core/popups/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
@@ -92,6 +93,9 @@ engine::Sequence ItemNode::ShowFullItemsPopUp(int roomID) {
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(-1);
     co_await engine::NextFrame();
     PopUpManager* popUps = PopUpManager::instance.Get();
-    if (engine::SceneObject* selector = popUps ? popUps->roomUI.Get() : nullptr) selector->SetActive(true);
+    if (engine::SceneObject* selector = popUps ? popUps->roomUI.Get() : nullptr) {
+        popUps->OpenPopUp(selector);
+        if (auto* badge = selector->GetComponent<IItemsBadge>()) badge->TotalItemsBFD(roomID);
+    }
     engine::Analytics::Event("AllItems_Room_" + std::to_string(roomID));
 }

@@ -8,12 +8,14 @@
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/widgets/OrvoDropDown.h"
+#include "engine/anim/Animator.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "progression/LevelPage.h"
 #include "progression/RoomSelectorUI.h"
 #include "rooms/ItemManager.h"
+#include "rooms/RoomObject.h"
 #include "rooms/status/DoggoUI.h"
 #include "shell/CanvasManager.h"
 
@@ -84,7 +86,9 @@ TEST_F(RoomSelectorScene, EachKindOfPageShowsItsOwnElements) {
         EXPECT_EQ(selector.ItemsCountLabel->text(), c.items) << c.page;
         EXPECT_EQ(selector.CatNodesLabel->text(), c.pets) << c.page;
         EXPECT_TRUE(Shown(selector.ItemsCountLabel.Get())) << c.page;
-        if (c.page != 0) EXPECT_FALSE(PetShown(selector)) << c.page;
+        if (c.page != 0) {
+            EXPECT_FALSE(PetShown(selector)) << c.page;
+        }
     }
 }
 
@@ -145,6 +149,21 @@ TEST_F(RoomSelectorScene, AFoundSecretGemBeyondTheBadgesIsOnlyAWarning) {
     EXPECT_TRUE(warned);
     selector.TotalItemsBFD(0);
     EXPECT_TRUE(Shown(selector.itemsBadge)) << "announced even before the last item is in";
+}
+
+TEST_F(RoomSelectorScene, TheRoomsLastItemOpensTheSelectorOnItsPageWithTheItemsBadgePlaying) {
+    engine::SceneObject* window = PopUpManager::instance->roomUI.Get();
+    const RoomSelectorUI& selector = *window->GetComponent<RoomSelectorUI>();
+    Own(0, 99);
+    ItemManager::UnlockItem(99, 0);
+    LoadedRoom::Get()->UpdateItem(99);
+    for (int frame = 0; frame < 600 && !window->activeSelf(); ++frame) h.Step();
+
+    ASSERT_TRUE(window->activeSelf()) << "the selector within ten seconds of the last item";
+    EXPECT_EQ(LevelPage::CurrentLevelPage->CurrentPage(), 0);
+    EXPECT_EQ(selector.ItemsCountLabel->text(), "100");
+    ASSERT_TRUE(Shown(selector.itemsBadge));
+    EXPECT_EQ(selector.itemsBadge->GetComponent<engine::Animator>()->CurrentStateName(), "BFD_BadgeTriggered");
 }
 
 TEST_F(RoomSelectorScene, OneGemShortOfARoomOpensTheStoreAndSpendsNothing) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/popups/IItemsBadge.h"
 #include "core/popups/PopUpManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/platform/Analytics.h"
@@ -18,6 +20,14 @@
 #include "shell/CanvasManager.h"
 
 namespace {
+
+// Stands in for the selector's badge: which room it was told of, and whether its window was
+// shown by then.
+class BadgeProbe : public engine::Component, public IItemsBadge {
+public:
+    void TotalItemsBFD(int page) override { calls.push_back({page, object().activeInHierarchy()}); }
+    std::vector<std::pair<int, bool>> calls;
+};
 
 // Spots made the way a room template lists them, in id order, with the room loaded.
 class ItemSpotTest : public RoomFixture {
@@ -131,6 +141,7 @@ TEST_F(ItemSpotTest, ANewItemWaitsForTheCameraToArriveAtItsSpot) {
 
 TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
     engine::SceneObject* selector = game.Create("RoomSelector");
+    auto* badge = selector->AddComponent<BadgeProbe>();
     auto* popUps = game.Create("PopUps")->AddComponent<PopUpManager>();
     popUps->roomUI = selector->ref();
     selector->SetActive(false);
@@ -146,6 +157,7 @@ TEST_F(ItemSpotTest, TheLastItemOfARoomOpensTheCompleteRoomHalfASecondLater) {
     EXPECT_FALSE(selector->activeSelf());
     game.StepSeconds(0.1);
     EXPECT_TRUE(selector->activeSelf());
+    EXPECT_EQ(badge->calls, (std::vector<std::pair<int, bool>>{{0, true}}));
     EXPECT_EQ(engine::Analytics::Recorded(), (std::vector<engine::AnalyticsEvent>{{"AllItems_Room_0", {}}}));
 }
 
