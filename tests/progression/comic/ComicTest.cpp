@@ -93,6 +93,19 @@ TEST_F(TutorialComic, ShownAgainItStartsOverAtTheFirstPanel) {
     EXPECT_EQ(Panels(), (std::array<bool, 3>{true, true, false}));
 }
 
+TEST_F(TutorialComic, APanelPopsInWhenTheComicAdvancesToIt) {
+    engine::Animator& panel = *comic->square[1];
+    comic->NextStep();
+    while (!panel.object().activeSelf()) h.Step();
+    h.Step();
+    EXPECT_EQ(panel.CurrentStateName(), "Appear");
+    EXPECT_LT(panel.object().transform().localScale().x, 1);
+    h.StepSeconds(0.4);
+    EXPECT_EQ(panel.CurrentStateName(), "Shown");
+    EXPECT_FLOAT_EQ(panel.object().transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(panel.object().transform().localRotation(), 0);
+}
+
 TEST_F(TutorialComic, APanelCanMoveTheComicOnAfterItsWait) {
     auto* timer = comic->square[0]->object().AddComponent<ContinueComicAfterXSeconds>();
     timer->theComic = engine::RefTo(comic);
