@@ -4,7 +4,6 @@
 // most 1 ms, and at most 50 µs more than the same frame without them.
 #include <benchmark/benchmark.h>
 
-#include "app/SceneList.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
@@ -46,9 +45,7 @@ void BM_FrameOfAFullRoomOnATrip(benchmark::State& state) {
     OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 12);
     for (int item = 0; item < ItemManager::RoomItemLimit[0]; ++item) ItemManager::UnlockItem(item, 0);
     for (int pet = 0; pet <= Doggo::MaxDogID; ++pet) ItemManager::UnlockDog(pet, 0);
-    game.store().SetInt("LastRoom", 0);
-    app::SceneList::Register(game.world().scenes());
-    game.world().scenes().LoadScene(app::SceneList::kGame);
+    game.LoadGameScene(0);
     game.StepSeconds(3);
     engine::Scene* scene = game.world().scenes().ActiveScene();
     engine::SceneObject* ads = scene ? scene->Find("Ads") : nullptr;

@@ -3,7 +3,6 @@
 // twenty coins lying. Target: at most 0.3 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SceneList.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
 #include "core/widgets/UITimer.h"
@@ -33,9 +32,7 @@ void BM_FrameOfTheOpenStoreOverAFullRoomWithTwentyCoins(benchmark::State& state)
     TutorialFlags::FinishThirdTutorial();
     OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 10);
     for (int item = 0; item < ItemManager::RoomItemLimit[kRoom]; ++item) ItemManager::UnlockItem(item, kRoom);
-    game.store().SetInt("LastRoom", kRoom);
-    app::SceneList::Register(game.world().scenes());
-    game.world().scenes().LoadScene(app::SceneList::kGame);
+    game.LoadGameScene(kRoom);
     game.StepSeconds(3);
     RoomObject* room = LoadedRoom::Get().Get();
     SceneCoinController* pool = SceneCoinController::instance.Get();

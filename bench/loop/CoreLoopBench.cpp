@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/SceneList.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
 #include "engine/platform/Input.h"
@@ -35,9 +34,7 @@ public:
         OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 10);  // past the first trips, which send at a tap
         for (int item = 0; item < ownedItems; ++item) ItemManager::UnlockItem(item, kRoom);
         for (int pet = 0; pet <= Doggo::MaxDogID; ++pet) ItemManager::UnlockDog(pet, kRoom);
-        game.store().SetInt("LastRoom", kRoom);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(kRoom);
         game.StepSeconds(3);  // past the first frame's fades and the taps-too-early second
     }
 

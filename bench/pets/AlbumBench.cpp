@@ -3,7 +3,7 @@
 // frame that shows it. Target: at most 1 ms each.
 #include <benchmark/benchmark.h>
 
-#include "app/SceneList.h"
+#include "bench/support/TimeOpening.h"
 #include "core/save/TutorialFlags.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -20,9 +20,7 @@ public:
         TutorialFlags::FinishSecondTutorial();
         TutorialFlags::FinishThirdTutorial();
         for (int pet = 0; pet < 7; ++pet) ItemManager::UnlockDog(pet, 0);
-        game.store().SetInt("LastRoom", 0);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(0);
         game.StepSeconds(1);
     }
     engine::SceneObject* Find(const char* path) { return game.world().scenes().ActiveScene()->Find(path); }
@@ -37,14 +35,7 @@ void BM_OpeningTheAlbumWithBothPagesDrawn(benchmark::State& state) {
         state.SkipWithError("no album");
         return;
     }
-    for (auto _ : state) {
-        album->SetActive(true);
-        room.game.Step();
-        state.PauseTiming();
-        album->SetActive(false);
-        room.game.Step();
-        state.ResumeTiming();
-    }
+    bench::TimeOpening(state, room.game, *album, [&] { album->SetActive(true); });
 }
 BENCHMARK(BM_OpeningTheAlbumWithBothPagesDrawn)->Unit(benchmark::kMicrosecond);
 
@@ -57,14 +48,7 @@ void BM_OpeningAProfileWithItsDressedFigure(benchmark::State& state) {
         return;
     }
     int pet = 0;
-    for (auto _ : state) {
-        window->CallInfo(pet++ % 7);
-        room.game.Step();
-        state.PauseTiming();
-        profile->SetActive(false);
-        room.game.Step();
-        state.ResumeTiming();
-    }
+    bench::TimeOpening(state, room.game, *profile, [&] { window->CallInfo(pet++ % 7); });
 }
 BENCHMARK(BM_OpeningAProfileWithItsDressedFigure)->Unit(benchmark::kMicrosecond);
 

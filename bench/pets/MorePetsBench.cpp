@@ -4,7 +4,6 @@
 // Target for the frame: at most 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SceneList.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
 #include "core/wallet/Inventory.h"
@@ -32,9 +31,7 @@ public:
         OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 5);
         for (int item = 0; item < ItemManager::RoomItemLimit[kRoom]; ++item) ItemManager::UnlockItem(item, kRoom);
         for (int pet = 0; pet < ownedPets; ++pet) ItemManager::UnlockDog(pet, kRoom);
-        game.store().SetInt("LastRoom", kRoom);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(kRoom);
         game.StepSeconds(1);
     }
     engine::SceneObject* Find(const char* path) { return game.world().scenes().ActiveScene()->Find(path); }

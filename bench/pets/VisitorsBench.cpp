@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 
-#include "app/SceneList.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
@@ -32,9 +31,7 @@ public:
         TutorialFlags::FinishThirdTutorial();
         OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 5);  // no bubble opening the window
         for (int item = 0; item < ItemManager::RoomItemLimit[kRoom]; ++item) ItemManager::UnlockItem(item, kRoom);
-        game.store().SetInt("LastRoom", kRoom);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(kRoom);
         game.StepSeconds(1);
         if (goldenPet) {
             OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, 16);

@@ -4,7 +4,7 @@
 // Targets: at most 1 ms and 2 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SceneList.h"
+#include "bench/support/TimeOpening.h"
 #include "core/save/DateEvents.h"
 #include "core/save/TutorialFlags.h"
 #include "engine/scene/Scene.h"
@@ -21,9 +21,7 @@ public:
     RoomHalfFound() {
         TutorialFlags::FinishAll();
         for (int item = 0; item < 100; item += 2) ItemManager::UnlockItem(item, 0);
-        game.store().SetInt("LastRoom", 0);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(0);
         game.StepSeconds(1);
     }
     engine::SceneObject* Find(const char* path) { return game.world().scenes().ActiveScene()->Find(path); }
@@ -55,14 +53,7 @@ void BM_OpeningTheItemAlbumOfAHundredItems(benchmark::State& state) {
         state.SkipWithError("no item album");
         return;
     }
-    for (auto _ : state) {
-        album->SetActive(true);
-        room.game.Step();
-        state.PauseTiming();
-        album->SetActive(false);
-        room.game.Step();
-        state.ResumeTiming();
-    }
+    bench::TimeOpening(state, room.game, *album, [&] { album->SetActive(true); });
 }
 BENCHMARK(BM_OpeningTheItemAlbumOfAHundredItems)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/PlatformServices.h"
-#include "app/SceneList.h"
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/save/OrvoSave.h"
@@ -38,10 +37,8 @@ protected:
         TutorialFlags::FinishSecondTutorial();
         TutorialFlags::FinishThirdTutorial();
         OrvoSave::SetInt(OrvoSaveNames::IntKeys::TravelTimes, trips);
-        game.store().SetInt("LastRoom", 0);
         game.trustedClock().Set(at);
-        app::SceneList::Register(game.world().scenes());
-        game.world().scenes().LoadScene(app::SceneList::kGame);
+        game.LoadGameScene(0);
         game.Step(2);
         ASSERT_EQ(LoadedRoom::ID(), 0);
         coins = Inventory::CoinCountChanged.Connect([this](int total) {

@@ -75,6 +75,12 @@ engine::Scene* Harness::LoadProgramScenes() {
     return gameWorld.scenes().LoadScene(app::SceneList::kSplash);
 }
 
+engine::Scene* Harness::LoadGameScene(int room) {
+    prefs->SetInt("LastRoom", room);
+    app::SceneList::Register(gameWorld.scenes());
+    return gameWorld.scenes().LoadScene(app::SceneList::kGame);
+}
+
 engine::Scene* Harness::LoadScene(engine::SceneManager::SceneBuilder build, std::string name) {
     const int index = kFirstTestScene + testScenes++;
     gameWorld.scenes().Register(index, std::move(name), std::move(build));

@@ -55,6 +55,9 @@ public:
 
     // The program's scenes, with the splash scene loaded as at start.
     engine::Scene* LoadProgramScenes();
+    // The program's scenes, with the game scene loaded straight away in the last room played,
+    // `room`, as a returning player's start reaches it past the splash.
+    engine::Scene* LoadGameScene(int room);
     // A scene of the test's own, filled by `build` (a few lines of code, a template), loaded
     // alone as the active scene.
     engine::Scene* LoadScene(engine::SceneManager::SceneBuilder build, std::string name = "Test");

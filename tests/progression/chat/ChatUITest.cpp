@@ -79,7 +79,7 @@ TEST_F(TutorialChat, AnArrowSitsOnTheTopEdgeOfItsBubbleAndGoesWithIt) {
         const float top = box.transform().localPosition().y + box.GetComponent<engine::RectTransform>()->rect().yMax();
         EXPECT_NEAR(rects[arrow]->object().transform().localPosition().y, top - ChatUI::kArrowInset, 0.01f);
     };
-    for (const auto [arrow, kind] : {std::pair{1u, showArrow::bottomRight}, std::pair{2u, showArrow::bottomLeft},
+    for (const auto& [arrow, kind] : {std::pair{1u, showArrow::bottomRight}, std::pair{2u, showArrow::bottomLeft},
                                      std::pair{0u, showArrow::top}}) {
         SCOPED_TRACE(arrow);
         chat->TriggerChat(eGameChats::main, Row::Tutorial_4, {}, {}, kind);

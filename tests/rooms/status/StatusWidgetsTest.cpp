@@ -133,7 +133,9 @@ TEST_F(StatusWidgets, TheSendControlGivesWayOnceThreePetsAreOut) {
         for (const int room : c.collected) StoreTrip(room, 0, true);
         Enable();
         EXPECT_EQ(counter->object().activeSelf(), c.counterShown) << c.what;
-        if (c.counterShown) EXPECT_EQ(counter->text(), c.text) << c.what;
+        if (c.counterShown) {
+            EXPECT_EQ(counter->text(), c.text) << c.what;
+        }
         EXPECT_EQ(send->activeSelf(), !c.replaced) << c.what;
         EXPECT_EQ(why->activeSelf(), c.replaced) << c.what;
     }

@@ -126,7 +126,9 @@ TEST_F(GiftReveal, ASlotBackWithAnItemShowsItAboveThePetOnceATripWasCounted) {
         if (c.withItem) FillSlot(0, 9);
         UISlot::onCatBack();
         EXPECT_EQ(display->activeSelf(), c.shown) << c.what;
-        if (c.shown) EXPECT_EQ(pet->itemRenderer->sprite, ItemManager::GetMouthSprite(9, 0)) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(pet->itemRenderer->sprite, ItemManager::GetMouthSprite(9, 0)) << c.what;
+        }
     }
 }
 

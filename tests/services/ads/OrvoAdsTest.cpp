@@ -191,7 +191,9 @@ TEST_F(AdsTest, ReportsOutsideAnOpenVisitOrWithoutWholeCreditsAreIgnored) {
         network->Raise(c.report);
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_EQ(game.store().GetInt("totalGemsRewarded"), 2);
-        if (c.warning) EXPECT_TRUE(game.log().Contains(c.warning));
+        if (c.warning) {
+            EXPECT_TRUE(game.log().Contains(c.warning));
+        }
     }
     EXPECT_EQ(ads->TotalGemsRewarded(), 0);
     ads->GiveGemsReward();  // the panel's button with nothing accepted
