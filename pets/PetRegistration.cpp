@@ -17,6 +17,7 @@
 #include "pets/CatPetinteraction.h"
 #include "pets/CatWashInteraction.h"
 #include "pets/GoldenCat.h"
+#include "pets/KittyShuffleActions.h"
 #include "pets/RozIza.h"
 #include "pets/RozIzaManager.h"
 #include "pets/RozIzaNotification.h"
@@ -54,4 +55,6 @@ void RegisterPetComponents() {
     // The pet album's carousel pages and slots.
     engine::ComponentRegistry::Register<CatLogPage>("CatLogPage");
     engine::ComponentRegistry::Register<CatLogSlot>("CatLogSlot");
+    // The walking pets' places.
+    engine::ComponentRegistry::Register<KittyShuffleActions>("KittyShuffleActions");
 }

@@ -19,6 +19,7 @@
 #include "engine/store/TrustedClock.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
+#include "pets/KittyShuffle.h"
 #include "progression/TutorialCheck.h"
 #include "rooms/RoomController.h"
 #include "shell/CanvasManager.h"
@@ -139,6 +140,8 @@ void GameInitializer::SetCheckPointGardenOne() {
     OrvoSave::SetFixedInt(FixedIntKeys::Room_, 0, 1);
     OrvoSave::SetFixedInt(FixedIntKeys::Room_, 1, 1);
     if (cat != 0) {
+        KittyShuffle::SetCatAtRoom(0, 0, 0);
+        KittyShuffle::SetCatAtRoom(cat, 1, 2);
         OrvoSave::SetFixedInt(FixedIntKeys::Cat_, cat, 1);
         prefs.SetInt("CatBox_0", 1);
     }

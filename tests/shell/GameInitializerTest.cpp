@@ -202,9 +202,11 @@ TEST_F(Checkpoint, RebuildsTheSmallSavedGameInADevelopmentRun) {
     h.store().SetInt("Cat_4", 1);
     h.store().SetInt("gold", 70);
     game->SetCheckPointGardenOne();
-    EXPECT_EQ(h.store().Keys(), (std::vector<std::string>{"CatBox_0", "Cat_4", "Room_0", "Room_0Item_0", "Room_1",
-                                                         "Room_1Item_0", "Room_5Item_0", "Room_6Item_0",
-                                                         "Tutorial_Finished_Shed"}));
+    EXPECT_EQ(h.store().Keys(), (std::vector<std::string>{"CatBox_0", "Cat_4", "Room_0", "Room_0Item_0",
+                                                         "Room_0_Slot_0", "Room_1", "Room_1Item_0", "Room_1_Slot_2",
+                                                         "Room_5Item_0", "Room_6Item_0", "Tutorial_Finished_Shed"}));
+    EXPECT_EQ(h.store().GetInt("Room_0_Slot_0", -1), 0) << "pet 0 stands in the first room";
+    EXPECT_EQ(h.store().GetInt("Room_1_Slot_2"), 4) << "the owned cat stands in the garden";
 }
 
 TEST_F(Checkpoint, DoesNothingOutsideADevelopmentRun) {
