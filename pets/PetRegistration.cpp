@@ -17,12 +17,14 @@
 #include "pets/CatPetinteraction.h"
 #include "pets/CatWashInteraction.h"
 #include "pets/GoldenCat.h"
+#include "pets/KittyShuffle.h"
 #include "pets/KittyShuffleActions.h"
 #include "pets/RozIza.h"
 #include "pets/RozIzaManager.h"
 #include "pets/RozIzaNotification.h"
 #include "pets/RozIzaUI.h"
 #include "rooms/CareAction.h"
+#include "rooms/PetPlacement.h"
 
 void RegisterPetComponents() {
     engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
@@ -57,4 +59,5 @@ void RegisterPetComponents() {
     engine::ComponentRegistry::Register<CatLogSlot>("CatLogSlot");
     // The walking pets' places.
     engine::ComponentRegistry::Register<KittyShuffleActions>("KittyShuffleActions");
+    PetPlacement::place = [](int cat, int room) { KittyShuffle::SetCatAtRoom(cat, room, CatDataNodes::NoCat); };
 }

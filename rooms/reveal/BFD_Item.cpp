@@ -26,6 +26,7 @@
 #include "rooms/CatTravelController.h"
 #include "rooms/ItemManager.h"
 #include "rooms/LoadedRoom.h"
+#include "rooms/PetPlacement.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "rooms/reveal/GiftCoins.h"
@@ -128,6 +129,8 @@ void BFD_Item::EnableBFD(CatSlot& slot, int item) {
         engine::SetShown(placeTxt, true);
         engine::SetShown(coolTxt, false);
     }
+    // A repeated find leaves the cat in this room; a new one takes it home with the item.
+    PetPlacement::Place(slot.GetCatSkinID(), Repeated ? LoadedRoom::ID() : origin);
     if (bfdAudio) bfdAudio->PlayAudio(clip);
     CatTravelController::CatIsBackFromSteal(slot.GetCatSkinID());
     if (!Repeated && ItemStolenId >= 0) ItemManager::ItemUnlocked(item);

@@ -22,6 +22,8 @@
 #include "rooms/CatData.h"
 #include "rooms/CatManager.h"
 #include "rooms/CatTravelController.h"
+#include "rooms/LoadedRoom.h"
+#include "rooms/PetPlacement.h"
 #include "rooms/reveal/GiftCoins.h"
 #include "rooms/reveal/MementoPicture.h"
 #include "rooms/strip/CatSlot.h"
@@ -78,6 +80,7 @@ void BFD_Memento::TriggerBFD(CatSlot& slot) {
         for (const engine::Ref<engine::Image>& piece : mementoPieces)
             if (piece) piece->color = pet->mementoColor;
     }
+    PetPlacement::Place(cat, LoadedRoom::ID());
     if (PuzzleLabel) ExtensionMethods::UpdateText(*PuzzleLabel, LanguageWizard::GetMementoDescription(cat), 0);
     if (MementoRandomWordLabel) {
         const std::string words = puzzle->IsMementoFinished(cat) ? LanguageWizard::GetRandomFinalMementoMessage()

@@ -7,6 +7,7 @@
 #include "engine/store/TrustedClock.h"
 #include "engine/anim/Animator.h"
 #include "engine/util/Random.h"
+#include "pets/KittyShuffle.h"
 #include "rooms/BFDManager.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
@@ -77,6 +78,22 @@ TEST_F(GiftReveal, AnItemFromAnotherRoomIsKeptInItsRoomWhenTheBoxOpensAndThatRoo
     EXPECT_FALSE(reveal->object().activeSelf());
     EXPECT_EQ(ended, std::vector<int>{5});
     EXPECT_EQ(Trips(), trips + 1) << "closing counts nothing more";
+}
+
+TEST_F(GiftReveal, TheCatBackFromATripStandsInTheRoomOfItsFind) {
+    h.store().SetInt("Room_1", 1);
+    FillSlot(1, 5);
+    Open();
+    EXPECT_EQ(KittyShuffle::GetRoomForCat(3), 1) << "a new item takes the cat home with it";
+    reveal->Disable();
+    h.Step();
+
+    ItemManager::UnlockItem(7, 1);
+    FillSlot(1, 7);
+    Open();
+    ASSERT_TRUE(reveal->Repeated);
+    EXPECT_EQ(KittyShuffle::GetRoomForCat(3), 0) << "a repeated find leaves the cat in the room shown";
+    EXPECT_EQ(KittyShuffle::takenNodes().size(), 1u);
 }
 
 TEST_F(GiftReveal, ARepeatedItemFliesTwoBunchesOfCoins) {
@@ -170,6 +187,7 @@ TEST_F(MementoGift, APieceIsKeptAsItOpensOverThePetsPictureWithTheCoversOfThePie
         EXPECT_EQ(CoverShown(piece), piece != 0 && piece != 3) << "piece " << piece;
     EXPECT_EQ(memento->puzzleImage->sprite, drawer->Pieces[5]->mRenderer()->sprite);
     EXPECT_EQ(memento->MementoRandomWordLabel->text(), LanguageWizard::GetRandomMementoMessage());
+    EXPECT_EQ(KittyShuffle::GetRoomForCat(3), 0) << "the cat stands in the room shown";
 
     memento->CallUnlockPiece();
     h.StepSeconds(3);
