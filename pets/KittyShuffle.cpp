@@ -201,7 +201,9 @@ void KittyShuffle::SetAllNodesFree() {
 void KittyShuffle::RandomKittyShuffle() {
     std::vector<int> cats = CatManager::UnlockedCats();
     const int count = static_cast<int>(cats.size());
-    for (int i = 0; i < count; ++i) std::swap(cats[static_cast<std::size_t>(i)], cats[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+    for (std::size_t i = 0; i < cats.size(); ++i) {
+        std::swap(cats[i], cats[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+    }
     for (int cat : cats) {
         if (freeNodes().empty()) break;
         // A pet already standing keeps its place: no pet stands on two.
