@@ -1,10 +1,15 @@
 #include "progression/LevelPage.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/util/Log.h"
+#include "rooms/ItemManager.h"
 
 void LevelPage::Fields(engine::FieldBinder& f) {
     CarouselPage::Fields(f);
@@ -37,11 +42,13 @@ void LevelPage::ForceToPage(int Direction) {
 void LevelPage::DrawSplash() {
     engine::Image* splash = LevelSplashRenderer.Get();
     if (!splash) return;
-    if (CurrentPage() == PageLimit) {
-        splash->sprite = ComingSoonSprite;
-    } else {
-        splash->sprite = RoomController::GetSplash(CurrentPage());
+    std::shared_ptr<engine::Sprite> picture =
+        CurrentPage() == PageLimit ? ComingSoonSprite : RoomController::GetSplash(CurrentPage());
+    if (!picture) {
+        engine::Log::Warning("LevelPage: page " + std::to_string(CurrentPage()) + " has no picture; it shows the placeholder");
+        picture = ItemManager::UnknownSprite();
     }
+    splash->sprite = std::move(picture);
 }
 
 void LevelPage::OnDisable() {

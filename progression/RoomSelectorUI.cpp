@@ -56,6 +56,16 @@ void SetGroupShown(const engine::Ref<engine::Label>& label, bool shown) {
 
 bool ValidRoom(int room) { return room >= 0 && room < RoomController::TotalRooms; }
 
+enum class Trip { Home, Away, Back };
+
+// A return date the player made unreadable leaves the pet home rather than back with loot.
+Trip TripOf(int room) {
+    if (engine::Prefs().GetInt(CatTravelController::StealingKey(room)) < 1) return Trip::Home;
+    const std::string key = CatTravelController::ReturnDateKey(room);
+    if (DateEvents::IsUnreadable(key)) return Trip::Home;
+    return DateEvents::GetDate(key) > engine::TrustedTime().Now() ? Trip::Away : Trip::Back;
+}
+
 }  // namespace
 
 void RoomSelectorUI::Fields(engine::FieldBinder& f) {
@@ -95,15 +105,9 @@ RoomSelectorUI::PageKind RoomSelectorUI::KindOf(int page) {
     return PageKind::Locked;
 }
 
-bool RoomSelectorUI::PetIsBack(int room) {
-    return engine::Prefs().GetInt(CatTravelController::StealingKey(room)) >= 1 &&
-           DateEvents::GetDate(CatTravelController::ReturnDateKey(room)) <= engine::TrustedTime().Now();
-}
+bool RoomSelectorUI::PetIsBack(int room) { return TripOf(room) == Trip::Back; }
 
-bool RoomSelectorUI::PetIsAway(int room) {
-    return engine::Prefs().GetInt(CatTravelController::StealingKey(room)) >= 1 &&
-           DateEvents::GetDate(CatTravelController::ReturnDateKey(room)) > engine::TrustedTime().Now();
-}
+bool RoomSelectorUI::PetIsAway(int room) { return TripOf(room) == Trip::Away; }
 
 void RoomSelectorUI::OnEnable() {
     Init();
@@ -259,11 +263,12 @@ void RoomSelectorUI::ShowPetHome(bool back) {
 
 engine::Sequence RoomSelectorUI::CheckDogStuff(int roomID) {
     if (DoggoUI* dog = uiDog.Get()) dog->SetDog(ActiveDogRecord::Read(roomID), roomID);
-    if (engine::Prefs().GetInt(CatTravelController::StealingKey(roomID)) < 1) {
+    const Trip trip = TripOf(roomID);
+    if (trip == Trip::Home) {
         ShowPetHome(false);
         co_return;
     }
-    if (PetIsAway(roomID)) {
+    if (trip == Trip::Away) {
         if (DoggoUI* dog = uiDog.Get()) dog->object().SetActive(false);
         engine::SetShown(uiDogAlert, false);
         engine::SetShown(roomAlert, false);

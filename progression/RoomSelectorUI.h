@@ -35,7 +35,7 @@ public:
     enum class PageKind { Unlocked, Locked, ComingSoon };
     static PageKind KindOf(int page);
     // Whether the room's pet is back from its trip with loot to collect; a date that never was
-    // stored counts as long passed.
+    // stored counts as long passed, one that reads as no date leaves the pet home.
     static bool PetIsBack(int room);
     // Whether the room's pet is on its way back.
     static bool PetIsAway(int room);

@@ -1,5 +1,7 @@
 #include "core/save/DateEvents.h"
 
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 struct DateState {
     // In the order the names were first added; nothing is ever removed.
     std::vector<std::pair<std::string, engine::DateTime>> dates;
+    // The stored texts that were no date, by name: kept as they stand, never overwritten with a guess.
+    std::map<std::string, std::string, std::less<>> unreadable;
     bool DataLoaded = false;
     engine::Connection wiped;
 };
@@ -53,6 +57,9 @@ engine::DateTime DateEvents::GetDate(std::string_view Key) {
 
 void DateEvents::UpdateDatePair(std::string_view Key, engine::DateTime dateString) {
     LoadIfNeeded();
+    if (const auto broken = State().unreadable.find(Key); broken != State().unreadable.end()) {
+        State().unreadable.erase(broken);
+    }
     if (engine::DateTime* date = Find(Key)) {
         *date = dateString;
     } else {
@@ -66,9 +73,12 @@ void DateEvents::SaveDates() {
     // The index and the dates it names go in together.
     engine::PrefTransaction save(store);
     const auto& dates = State().dates;
+    const auto& unreadable = State().unreadable;
     for (std::size_t k = 0; k < dates.size(); ++k) {
-        store.SetString(IndexSlot(k), dates[k].first);
-        store.SetString(dates[k].first, DateToString(dates[k].second));
+        const auto& [name, date] = dates[k];
+        const auto broken = unreadable.find(name);
+        store.SetString(IndexSlot(k), name);
+        store.SetString(name, broken != unreadable.end() ? broken->second : DateToString(date));
     }
     save.Commit();
 }
@@ -77,6 +87,7 @@ void DateEvents::LoadDateData() {
     DateState& state = State();
     engine::PrefStore& store = engine::Prefs();
     state.dates.clear();
+    state.unreadable.clear();
     for (std::size_t n = 0; store.HasKey(IndexSlot(n)); ++n) {
         const std::string name = store.GetString(IndexSlot(n));
         if (store.HasKey(name)) AddDatePair(name, store.GetString(name));
@@ -92,8 +103,14 @@ void DateEvents::AddDatePair(std::string_view Key, std::string_view dateString) 
     if (!date) {
         engine::Log::Warning("DateEvents: the date \"" + std::string(Key) + "\" holds \"" + std::string(dateString) +
                              "\", which is no date; it reads as never set.");
+        State().unreadable.emplace(std::string(Key), std::string(dateString));
     }
     State().dates.emplace_back(std::string(Key), date.value_or(engine::DateTime::MinValue()));
+}
+
+bool DateEvents::IsUnreadable(std::string_view Key) {
+    LoadIfNeeded();
+    return State().unreadable.contains(Key);
 }
 
 std::optional<engine::DateTime> DateEvents::StringToDate(std::string_view iDate) {

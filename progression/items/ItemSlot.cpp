@@ -1,8 +1,11 @@
 #include "progression/items/ItemSlot.h"
 
+#include <string>
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/util/Log.h"
 #include "progression/items/ItemAlbumState.h"
 #include "rooms/ItemManager.h"
 
@@ -32,7 +35,14 @@ void ItemSlot::InjectData(std::shared_ptr<engine::Sprite> picture, int id) {
         return;
     }
     unlocked = true;
-    if (image) image->color = {1, 1, 1, 1};
+    if (image) {
+        image->color = {1, 1, 1, 1};
+        if (!image->sprite) {
+            engine::Log::Warning("ItemSlot: item " + std::to_string(id) + " of room " +
+                                 std::to_string(ItemAlbumState::AlbumRoom()) + " has no picture; it shows the placeholder");
+            image->sprite = ItemManager::UnknownSprite();
+        }
+    }
     if (ItemId == ItemAlbumState::SelectedItemID) {
         SelectSlot();
     } else {

@@ -116,6 +116,26 @@ TEST_F(Dates, ATextThatIsNoDateReadsAsNeverSetWithAWarning) {
     }
 }
 
+// The player's broken text stays as typed while other dates change, so it reads as broken at the
+// next start too; setting the name replaces it.
+TEST_F(Dates, ATextThatIsNoDateIsKeptAsItStandsUntilItsNameIsSet) {
+    store->SetString("SavedTime_Key_0", "Broken");
+    store->SetString("Broken", "soon");
+    Restart();
+    EXPECT_TRUE(DateEvents::IsUnreadable("Broken"));
+    EXPECT_FALSE(DateEvents::IsUnreadable("FirstLogin"));
+
+    DateEvents::UpdateDatePair("FirstLogin", At("2026-12-26T05:18:45Z"));
+    EXPECT_EQ(store->GetString("Broken"), "soon");
+    Restart();
+    EXPECT_TRUE(DateEvents::IsUnreadable("Broken"));
+
+    DateEvents::UpdateDatePair("Broken", At("2027-01-01T00:00:00Z"));
+    EXPECT_FALSE(DateEvents::IsUnreadable("Broken"));
+    EXPECT_EQ(DateEvents::GetDate("Broken"), At("2027-01-01T00:00:00Z"));
+    EXPECT_EQ(store->GetString("Broken"), "2027-01-01T00:00:00.000000Z");
+}
+
 // A fresh start wipes the store after the splash asked for the trip dates: they must not come back.
 TEST_F(Dates, AWipedStoreIsNeverWrittenBack) {
     DateEvents::UpdateDatePair("SteallingRoom_0", At("2026-12-26T05:18:45Z"));

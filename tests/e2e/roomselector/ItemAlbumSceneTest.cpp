@@ -84,4 +84,17 @@ TEST_F(ItemAlbumScene, AnItemFoundWhileTheAlbumIsOpenJoinsTheOwnedOnes) {
     EXPECT_EQ(Shown(SlotsOf(album, 0)), (std::vector<int>{2, 7, 0, 1, 3, 4, 5, 6, 8}));
 }
 
+// Room 3 lists 101 items and has pictures for 100 of them.
+TEST_F(ItemAlbumScene, AFoundItemWithoutAPictureShowsThePlaceholder) {
+    ItemManager::UnlockItem(100, 3);
+    ItemLogWindow& album = Open();
+    album.NewRoomSelected(3);
+    const ItemSlot& first = *SlotsOf(album, 0).front();
+    EXPECT_EQ(first.ItemId, 100);
+    EXPECT_TRUE(first.unlocked);
+    EXPECT_EQ(first.ItemRenderer->sprite, ItemManager::UnknownSprite());
+    EXPECT_EQ(album.SelectedItemImage->sprite, ItemManager::UnknownSprite());
+    EXPECT_TRUE(h.log().ContainsPart("item 100 of room 3 has no picture"));
+}
+
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(RoomSelectorScene, TheRoomsLastItemOpensTheSelectorOnItsPageWithTheItemsB
     EXPECT_EQ(selector.itemsBadge->GetComponent<engine::Animator>()->CurrentStateName(), "BFD_BadgeTriggered");
 }
 
+TEST_F(RoomSelectorScene, APageWithoutItsPictureShowsThePlaceholder) {
+    RoomSelectorUI& selector = Open();
+    for (const auto& page : selector.pages) page->ComingSoonSprite = nullptr;  // a picture the template lost
+    selector.ForcePage(LevelPage::PageLimit);
+    EXPECT_EQ(LevelPage::CurrentLevelPage->LevelSplashRenderer->sprite, ItemManager::UnknownSprite());
+    EXPECT_TRUE(h.log().ContainsPart("page 3 has no picture"));
+}
+
 TEST_F(RoomSelectorScene, OneGemShortOfARoomOpensTheStoreAndSpendsNothing) {
     h.store().SetInt("gems", 25);
     RoomSelectorUI& selector = Open();
