@@ -5,8 +5,14 @@
 #include "progression/ChatUI.h"
 #include "progression/Comic.h"
 #include "progression/ContinueComicAfterXSeconds.h"
+#include "progression/HideLock.h"
+#include "progression/InsideUI.h"
 #include "progression/LanguageChoice.h"
+#include "progression/OpenOnce.h"
+#include "progression/OutsideUI.h"
+#include "progression/PoopSpawner.h"
 #include "progression/RoomSelectorUI.h"
+#include "progression/SafeBoxTutorial.h"
 #include "progression/TutorialCheck.h"
 #include "progression/TutorialPilfDogs.h"
 #include "progression/TutorialStep.h"
@@ -69,4 +75,13 @@ void RegisterProgressionComponents() {
     engine::ComponentRegistry::Register<ItemLogWindow>("ItemLogWindow");
     engine::AnimationHooks::Register<ItemSlot>("OnTap", &ItemSlot::OnTap);
     engine::AnimationHooks::Register<ItemLogWindow>("ChangePage", &ItemLogWindow::ChangePage);
+    // The tutorial's widgets: HUD controls arriving with the trips, one-time reveals, the safe's hint
+    // (a tap on the safe puts its hand away), the lock decorations and the rooms' droppings count.
+    engine::ComponentRegistry::Register<OutsideUI>("OutsideUI");
+    engine::ComponentRegistry::Register<InsideUI>("InsideUI");
+    engine::ComponentRegistry::Register<OpenOnce>("OpenOnce");
+    engine::ComponentRegistry::Register<SafeBoxTutorial>("SafeBoxTutorial");
+    engine::ComponentRegistry::Register<HideLock>("HideLock");
+    engine::ComponentRegistry::Register<PoopSpawner>("PoopSpawner");
+    engine::AnimationHooks::Register<SafeBoxTutorial>("DisableHand", &SafeBoxTutorial::DisableHand);
 }

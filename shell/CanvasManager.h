@@ -82,9 +82,9 @@ public:
 
     // Tutorial hands.
     void EnableHand(engine::Vec3 Position, float angle);
-    void EnableWorldHand(engine::Vec3 Position, float angle);
+    void EnableWorldHand(engine::Vec3 Position, float angle) override;
     void DisableHand();
-    void DisableWorldHand();
+    void DisableWorldHand() override;
 
     // Changes the room behind the transition; `HalfCall` runs once the new room is loaded, while
     // the screen is still covered. One change runs at a time: a request while the screen covers

@@ -17,4 +17,6 @@ void RegisterShellComponents() {
     engine::AnimationHooks::Register<MainMenu>("GoToPrivacyPolicy", &MainMenu::GoToPrivacyPolicy);
     // The new pet's card shares the pet.
     engine::AnimationHooks::Register<CanvasManager>("EnableShareCatUI", &CanvasManager::EnableShareCatUI);
+    // A tap on the safe opens its window.
+    engine::AnimationHooks::Register<OpenCanvas>("OpenSafeBox", &OpenCanvas::OpenSafeBox);
 }

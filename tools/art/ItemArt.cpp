@@ -114,6 +114,17 @@ void Teacup(Sketch& s, const Colours& c) {
     s.Ellipse(60, 56, 34, 7, c.light);
 }
 
+// A steel safe with its dial and handle; the first room keeps one at its spot 22.
+void Safe(Sketch& s, const Colours& c) {
+    const Rgba steel{120, 125, 140, 255}, face{175, 180, 195, 255}, ink{55, 55, 70, 255};
+    s.RoundedRect(18, 22, 92, 92, 10, ink), s.RoundedRect(22, 26, 84, 84, 8, steel);
+    s.RoundedRect(30, 34, 68, 68, 6, face);
+    s.Circle(58, 68, 17, ink), s.Circle(58, 68, 14, c.main), s.Circle(58, 68, 4, ink);
+    s.Line(58, 56, 58, 62, 3, ink);
+    s.RoundedRect(84, 56, 7, 26, 3, ink);
+    for (float x : {30.0f, 90.0f}) s.Rect(x, 110, 8, 8, ink);
+}
+
 using Painter = void (*)(Sketch&, const Colours&);
 constexpr Painter kThings[] = {Vase, Cushion, Lamp, Shell, Plant, Frame, Books, Ball, Chest, Candle, Star, Teacup};
 
@@ -126,7 +137,9 @@ Raster RoomItem(int room, int item) {
     Sketch s(128, 128);
     s.Ellipse(64, 118, 44, 7, Rgba{0, 0, 0, 50});
     constexpr int kKinds = sizeof kThings / sizeof kThings[0];
-    kThings[(item + room * 5) % kKinds](s, c);
+    constexpr int kSafeRoom = 0, kSafeItem = 22;
+    const Painter paint = room == kSafeRoom && item == kSafeItem ? Safe : kThings[(item + room * 5) % kKinds];
+    paint(s, c);
     return s.Finish();
 }
 

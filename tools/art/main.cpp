@@ -14,6 +14,7 @@
 #include "tools/art/RewardArt.h"
 #include "tools/art/SettingsArt.h"
 #include "tools/art/SelectorArt.h"
+#include "tools/art/TutorialArt.h"
 #include "tools/art/WardrobeArt.h"
 
 namespace {
@@ -140,6 +141,7 @@ std::vector<Picture> Catalogue() {
     }
     add("UI/Rooms/lock", [] { return art::Padlock(); });
     add("UI/Rooms/coming-soon", [] { return art::ComingSoonSplash(); });
+    add("UI/Tutorial/pointing-hand", [] { return art::PointingHand(); });
     return all;
 }
 
