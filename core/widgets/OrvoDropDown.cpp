@@ -37,7 +37,8 @@ void OrvoDropDown::Open() {
 }
 
 void OrvoDropDown::Close() {
-    engine::SetShown(dogMask, isDogActive);
+    // Only an open list hid the pet; a list closed already leaves it as it is.
+    if (isOpen) engine::SetShown(dogMask, isDogActive);
     engine::SetShown(DragArea, false);
     isOpen = false;
 }

@@ -108,6 +108,16 @@ TEST_F(InterfaceKit, ClosingGivesThePetBackTheStateItHadWhenTheListOpened) {
     EXPECT_FALSE(Find("Pet")->activeSelf());
 }
 
+// A window that closes its list as it opens must not hide the pet the list never covered.
+TEST_F(InterfaceKit, ClosingAListThatIsNotOpenLeavesThePetAsItIs) {
+    dropDown->Close();
+    EXPECT_TRUE(Find("Pet")->activeSelf());
+    EXPECT_FALSE(Find("Selector/List")->activeSelf());
+    Tap(Find("Selector"));
+    Tap(Find("Selector"));
+    EXPECT_TRUE(Find("Pet")->activeSelf());
+}
+
 TEST_F(InterfaceKit, EachEntryLookTakesItsOwnColours) {
     struct Case {
         OrvoDropDown::eButtonState state;
