@@ -62,8 +62,8 @@ std::string CatInfoWindow::CustomNameKey(int id, int room) {
 void CatInfoWindow::ShowName() {
     engine::InputField* field = nameLabel.Get();
     if (!field) return;
-    // The field cuts a hand-edited name to its limit.
-    ExtensionMethods::UpdateText(*field, LanguageWizard::GetDogName(ID, LoadedRoom::ID()));
+    // The field draws no tags of its own.
+    ExtensionMethods::UpdateText(*field, ExtensionMethods::DogName(ID, LoadedRoom::ID()));
 }
 
 void CatInfoWindow::CallInfo(int CatId) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/localisation/ExtensionMethods.h"
-#include "core/localisation/LanguageWizard.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
@@ -41,7 +40,7 @@ void CatMenuOptionsUI::Fields(engine::FieldBinder& f) {
 void CatMenuOptionsUI::SetGroupActive(eCatMenus ID, bool IsActive) {
     if (NameLabel) {
         const int room = LoadedRoom::ID();
-        ExtensionMethods::UpdateText(*NameLabel, LanguageWizard::GetDogName(ActiveDog(), room));
+        ExtensionMethods::UpdateDogName(*NameLabel, ActiveDog(), room);
     }
     ShowEntry(CanvasComponents, static_cast<int>(ID), IsActive, "group");
     if (ID == eCatMenus::Portal) CheckPortalPrice();

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/localisation/ExtensionMethods.h"
-#include "core/localisation/LanguageWizard.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "rooms/CatData.h"
@@ -74,8 +73,7 @@ void BFDKitty::FillData(CatData& data) {
         if (auto found = skin.find(Lower(part->object().name())); found != skin.end()) part->sprite = found->second;
     }
     if (engine::Label* label = NameLabel.Get()) {
-        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(data.UniqueID, LoadedRoom::ID()),
-                                     kNameMaterial);
+        ExtensionMethods::UpdateDogName(*label, data.UniqueID, LoadedRoom::ID(), kNameMaterial);
     }
 }
 

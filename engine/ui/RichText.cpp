@@ -56,8 +56,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool rich) {
             ++i;
             continue;
         }
-        const std::size_t close = c == '<' && rich ? text.find('>', i) : std::string_view::npos;
-        if (close == std::string_view::npos) {
+        const std::size_t close = c == '<' && rich ? text.find_first_of("<>", i + 1) : std::string_view::npos;
+        if (close == std::string_view::npos || text[close] == '<') {
             pending.push_back(c);
             ++i;
             continue;
@@ -98,6 +98,22 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool rich) {
     }
     flush();
     return runs;
+}
+
+std::string PlainText(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) return std::string(text);
+    static constexpr std::string_view kEnd = "</noparse>";
+    std::string shown = "<noparse>";
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find(kEnd, from);
+        shown.append(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+        if (end == std::string_view::npos) break;
+        // Inside <noparse> the text's own end tag would end it; between two, it shows as it stands.
+        shown.append("</noparse></noparse><noparse>");
+        from = end + kEnd.size();
+    }
+    shown.append(kEnd);
+    return shown;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/localisation/ExtensionMethods.h"
-#include "core/localisation/LanguageWizard.h"
 #include "core/popups/PopUpManager.h"
 #include "core/save/DateEvents.h"
 #include "core/sound/SoundManager.h"
@@ -170,7 +169,7 @@ void BoutiqueWindow::SetCat() {
     }
     if (preview) preview->SetDog(*pet, -1);
     if (engine::Label* label = catName.Get()) {
-        ExtensionMethods::UpdateText(*label, LanguageWizard::GetDogName(*pet, LoadedRoom::ID()), kNameMaterial);
+        ExtensionMethods::UpdateDogName(*label, *pet, LoadedRoom::ID(), kNameMaterial);
     }
     TakeAllOffPreview();
     SetColors(isShop);

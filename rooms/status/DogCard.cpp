@@ -26,7 +26,7 @@ void DogCard::OpenCard(int id) {
     }
     if (uiDOG) uiDOG->SetDog(id, -1);
     const int room = LoadedRoom::ID();
-    if (dogName) ExtensionMethods::UpdateText(*dogName, LanguageWizard::GetDogName(id, room), 9);
+    if (dogName) ExtensionMethods::UpdateDogName(*dogName, id, room, 9);
     if (dogText) ExtensionMethods::UpdateText(*dogText, LanguageWizard::GetDogDescription(id, room), 0);
     engine::SetShown(shareBTN, true);
     opened = true;

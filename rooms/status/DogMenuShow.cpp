@@ -1,9 +1,6 @@
 #include "rooms/status/DogMenuShow.h"
 
-#include <string>
-
 #include "core/localisation/ExtensionMethods.h"
-#include "core/localisation/LanguageWizard.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -28,8 +25,8 @@ void DogMenuShow::OnEnable() {
     engine::SetShown(before, !experienced);
     engine::SetShown(after, experienced);
     const int room = engine::Clamp(LoadedRoom::ID(), 0, 10);
-    const std::string name = LanguageWizard::GetDogName(ActiveDogRecord::Read(room), room);
+    const int pet = ActiveDogRecord::Read(room);
     for (const auto& label : {catname1, catname2})
-        if (label) ExtensionMethods::UpdateText(*label, name);
+        if (label) ExtensionMethods::UpdateDogName(*label, pet, room);
     if (parentCanvas) parentCanvas->SetEnabled(true);
 }

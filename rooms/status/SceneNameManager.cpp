@@ -1,7 +1,6 @@
 #include "rooms/status/SceneNameManager.h"
 
 #include "core/localisation/ExtensionMethods.h"
-#include "core/localisation/LanguageWizard.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -37,12 +36,12 @@ void SceneNameManager::FixedUpdate() {
 
 void SceneNameManager::SetName(int sprite) {
     dogID = sprite;
-    if (sceneNameTxt) ExtensionMethods::UpdateText(*sceneNameTxt, LanguageWizard::GetDogName(dogID, LoadedRoom::ID()));
+    if (sceneNameTxt) ExtensionMethods::UpdateDogName(*sceneNameTxt, dogID, LoadedRoom::ID());
     EnableUI();
 }
 
 void SceneNameManager::RefreshName(int id) {
-    if (id == dogID && sceneNameTxt) ExtensionMethods::UpdateText(*sceneNameTxt, LanguageWizard::GetDogName(dogID, LoadedRoom::ID()));
+    if (id == dogID && sceneNameTxt) ExtensionMethods::UpdateDogName(*sceneNameTxt, dogID, LoadedRoom::ID());
 }
 
 void SceneNameManager::SetPosition(const engine::Transform& _transform) {

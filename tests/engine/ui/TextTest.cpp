@@ -249,6 +249,23 @@ TEST_F(Text, TagsAPlayerTypedAreShownAsTheyStand) {
     EXPECT_EQ(shown, "x<wave>y</wave><sprite=1>");
 }
 
+TEST(PlainText, AnyTextShowsAsItStandsAndTheTagsAfterItStillCount) {
+    for (const char* typed : {"Zed", "<b>Zed</b>", "<sprite=3>", "</noparse><b>x", "a<", "<<b>>", "<noparse>",
+                              "x</noparse", "<color=red>R", "</noparse></noparse>"}) {
+        SCOPED_TRACE(typed);
+        const auto runs = engine::ParseRichText(engine::PlainText(typed) + "<sprite=51>", true);
+        std::string shown;
+        for (const auto& run : runs) {
+            if (run.kind == engine::TextRun::Kind::Text) shown += run.text;
+        }
+        EXPECT_EQ(shown, typed);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back().kind, engine::TextRun::Kind::Sprite);
+        EXPECT_EQ(runs.back().sprite, 51);
+    }
+    EXPECT_EQ(engine::PlainText("Biscuit"), "Biscuit") << "a name without tags is left alone";
+}
+
 TEST_F(Text, AlignmentPlacesTheLineInTheRectangle) {
     auto* label = MakeLabel("EN", "Hi", {270, 480}, {400, 60}, 40);
     label->color = {1, 1, 1, 1};
