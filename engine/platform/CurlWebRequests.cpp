@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include <curl/curl.h>
-
 #include "engine/util/Log.h"
 
 namespace engine {
 
 struct CurlWebRequests::Transfer {
+    const CurlLibrary& curl;
     WebRequest request;
     CURL* easy = nullptr;
     std::string body;
@@ -17,37 +16,48 @@ struct CurlWebRequests::Transfer {
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
+    explicit Transfer(const CurlLibrary& curl) : curl(curl) {}
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl.easy_cleanup(easy);
     }
 };
 
 CurlWebRequests::CurlWebRequests(std::string serverBaseUrl, std::string userAgent, WebLimits limits)
-    : WebRequests(std::move(serverBaseUrl), limits), userAgent(std::move(userAgent)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
-    if (!multi) {
-        Log::Error("Web requests: libcurl could not start; every request will fail.");
-        return;
-    }
-    worker = std::thread([this] { Run(); });
-}
+    : WebRequests(std::move(serverBaseUrl), limits), userAgent(std::move(userAgent)) {}
 
 CurlWebRequests::~CurlWebRequests() {
+    if (!curl) return;
     if (worker.joinable()) {
         {
             std::lock_guard lock(queueMutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
         worker.join();
     }
-    if (multi) curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    if (multi) curl->multi_cleanup(multi);
+    curl->global_cleanup();
+}
+
+bool CurlWebRequests::Started() {
+    if (startTried) return multi != nullptr;
+    startTried = true;
+    const CurlLibrary* library = CurlLibrary::Get();
+    if (!library) return false;
+    if (library->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
+        curl = library;
+        multi = curl->multi_init();
+    }
+    if (!multi) {
+        Log::Error("Web requests: libcurl could not start; every request will fail.");
+        return false;
+    }
+    worker = std::thread([this] { Run(); });
+    return true;
 }
 
 void CurlWebRequests::Start(const WebRequest& request) {
-    if (!multi) {
+    if (!Started()) {
         Fail(request, "web requests are not available");
         return;
     }
@@ -55,7 +65,7 @@ void CurlWebRequests::Start(const WebRequest& request) {
         std::lock_guard lock(queueMutex);
         queued.push_back(request);
     }
-    curl_multi_wakeup(multi);
+    curl->multi_wakeup(multi);
 }
 
 void CurlWebRequests::Run() {
@@ -67,47 +77,47 @@ void CurlWebRequests::Run() {
             incoming.swap(queued);
         }
         for (WebRequest& request : incoming) {
-            auto transfer = std::make_unique<Transfer>();
+            auto transfer = std::make_unique<Transfer>(*curl);
             transfer->request = std::move(request);
             Begin(std::move(transfer));
         }
 
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        curl->multi_perform(multi, &stillRunning);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto it = running.find(message->easy_handle);
             if (it == running.end()) continue;
             std::unique_ptr<Transfer> done = std::move(it->second);
             running.erase(it);
-            curl_multi_remove_handle(multi, done->easy);
+            curl->multi_remove_handle(multi, done->easy);
             End(*done, message->data.result);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, transfer->easy);
+    for (auto& [easy, transfer] : running) curl->multi_remove_handle(multi, transfer->easy);
     running.clear();
 }
 
 void CurlWebRequests::Begin(std::unique_ptr<Transfer> transfer) {
     Transfer& t = *transfer;
-    t.easy = curl_easy_init();
+    t.easy = curl->easy_init();
     if (!t.easy) {
         Fail(t.request, "web request could not be created");
         return;
     }
     t.maxBytes = Limits().maxReplyBytes;
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Limits().connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(Limits().totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
+    curl->easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+    curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Limits().connectTimeout.count()));
+    curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(Limits().totalTimeout.count()));
+    curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
     curl_write_callback collect = [](char* data, std::size_t size, std::size_t count, void* context) -> std::size_t {
         auto& into = *static_cast<Transfer*>(context);
         const std::size_t bytes = size * count;
@@ -119,16 +129,16 @@ void CurlWebRequests::Begin(std::unique_ptr<Transfer> transfer) {
         into.body.append(data, bytes);
         return bytes;
     };
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
+    curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
+    curl->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl->easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    curl->easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
     if (t.request.kind == WebRequestKind::Form) {
         t.postBody = EncodeForm(t.request.form);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str());
+        curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
+        curl->easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str());
     }
-    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+    if (curl->multi_add_handle(multi, e) != CURLM_OK) {
         Fail(t.request, "web request could not be started");
         return;
     }
@@ -142,11 +152,11 @@ void CurlWebRequests::End(Transfer& t, int result) {
         return;
     }
     if (code != CURLE_OK) {
-        Fail(t.request, t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(code)));
+        Fail(t.request, t.error[0] ? std::string(t.error) : std::string(curl->easy_strerror(code)));
         return;
     }
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     Finish(t.request, status, std::move(t.body));
 }
 

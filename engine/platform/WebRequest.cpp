@@ -1,15 +1,17 @@
 #include "engine/platform/WebRequest.h"
 
-#include <curl/curl.h>
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
 namespace {
 
 std::string Escape(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) return {};
+    char* escaped = curl->easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     if (!escaped) return {};
     std::string out(escaped);
-    curl_free(escaped);
+    curl->free(escaped);
     return out;
 }
 
