@@ -15,6 +15,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual std::string name() const = 0;
+    // Someone hears (or keeps) the mixed output: the clips played need their samples.
+    virtual bool HearsOutput() const { return true; }
     // Once a frame on the main thread, `realSeconds` after the previous one.
     virtual void Pump(AudioMixer& /*mixer*/, double /*realSeconds*/) {}
     // Sees every command sent to the mixer.

@@ -14,6 +14,7 @@ struct AudioCommand {
     std::uint32_t source = 0;
     std::uint64_t voice = 0;                // Play; Stop: that voice only (0: all of the source)
     std::shared_ptr<const AudioClip> clip;  // Play
+    const float* samples = nullptr;         // Play: the clip's decoded samples; null plays silence
     float volume = 1;                       // Play (the source's), SetVolume
     float scale = 1;                        // Play: a one-shot's own volume
     bool loop = false;                      // Play, SetLoop

@@ -25,7 +25,7 @@ void AudioMixer::Apply(const AudioCommand& c, std::int64_t blockStart) {
     switch (c.kind) {
         case AudioCommand::Kind::Play:
             if (c.clip && c.clip->frames() > 0) {
-                voices.push_back({c.source, c.voice, c.clip, c.volume, c.scale, c.loop, c.oneShot,
+                voices.push_back({c.source, c.voice, c.clip, c.samples, c.volume, c.scale, c.loop, c.oneShot,
                                   std::max(c.startFrame, blockStart)});
             } else {
                 finished.push_back({c.source, c.voice});  // guarded: Mix holds the lock here
@@ -68,14 +68,15 @@ void AudioMixer::Mix(float* out, int frames) {
     for (Voice& v : voices) {
         if (v.startFrame >= blockEnd) continue;
         const float level = v.volume * v.scale * gain;
-        const std::vector<float>& samples = v.clip->samples();
         const std::int64_t length = v.clip->frames();
         std::int64_t at = v.startFrame > blockStart ? v.startFrame - blockStart : 0;
         while (at < frames) {
             const std::int64_t run = std::min<std::int64_t>(frames - at, length - v.position);
-            const float* src = samples.data() + v.position * AudioClip::kChannels;
-            float* dst = out + at * AudioClip::kChannels;
-            for (std::int64_t i = 0; i < run * AudioClip::kChannels; ++i) dst[i] += src[i] * level;
+            if (v.samples) {
+                const float* src = v.samples + v.position * AudioClip::kChannels;
+                float* dst = out + at * AudioClip::kChannels;
+                for (std::int64_t i = 0; i < run * AudioClip::kChannels; ++i) dst[i] += src[i] * level;
+            }
             at += run;
             v.position += run;
             if (v.position < length) break;

@@ -29,7 +29,8 @@ private:
     struct Voice {
         std::uint32_t source;
         std::uint64_t id;
-        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const AudioClip> clip;  // keeps the samples alive
+        const float* samples;                   // null: silent
         float volume, scale;
         bool loop, oneShot;
         std::int64_t startFrame;

@@ -37,7 +37,7 @@ AudioSystem::~AudioSystem() {
     audioBackend.reset();
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file) { return WavDecoder::Decode(file); }
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file) { return WavDecoder::Open(file); }
 
 double AudioSystem::dspTime() const { return static_cast<double>(audioMixer.clockFrames()) / AudioClip::kRate; }
 
@@ -76,6 +76,10 @@ void AudioSystem::Unregister(std::uint32_t id) { sources.erase(id); }
 
 void AudioSystem::Send(AudioCommand command) {
     Attach();
+    // Decoded here, on the main thread, and only when someone hears it.
+    if (command.kind == AudioCommand::Kind::Play && command.clip && audioBackend->HearsOutput()) {
+        command.samples = command.clip->samples().data();
+    }
     audioBackend->Observe(command, dspTime());
     audioMixer.Push(std::move(command));
 }

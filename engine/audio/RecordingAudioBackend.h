@@ -28,6 +28,8 @@ public:
 
 
     std::string name() const override { return "recording"; }
+    // Only while recording: what no one keeps plays silently, undecoded.
+    bool HearsOutput() const override { return recording; }
     void Pump(AudioMixer& mixer, double realSeconds) override;
     void Observe(const AudioCommand& command, double audioTime) override;
     void ObserveMasterVolume(float volume) override;
@@ -36,7 +38,8 @@ public:
     void MixFrames(AudioMixer& mixer, std::int64_t frames);
 
     const std::vector<Entry>& journal() const { return entries; }
-    // Output is kept from the moment recording starts (interleaved stereo).
+    // Output is kept from the moment recording starts (interleaved stereo), with the clips played
+    // from then on.
     void SetRecording(bool on) { recording = on; }
     const std::vector<float>& recorded() const { return output; }
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <vector>
+#include <fstream>
 
 #include "engine/util/Log.h"
 
@@ -11,9 +13,9 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<AudioClip> Failed(const std::string& file) {
+std::nullopt_t Failed(const std::string& file) {
     Log::Error("Audio clip '" + file + "' is missing or not audio: " + SDL_GetError());
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string ClipName(const std::string& file) {
@@ -23,9 +25,69 @@ std::string ClipName(const std::string& file) {
     return name;
 }
 
+std::uint32_t Little(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// The length in mixer frames of plain PCM or float samples, read from the header alone; nothing
+// for any other file, which is then decoded to learn it.
+std::optional<std::int64_t> FramesFromHeader(const std::string& file) {
+    constexpr std::uint32_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
+        std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    std::uint32_t tag = 0, rate = 0, blockBytes = 0, bits = 0;
+    std::array<unsigned char, 8> chunk{};
+    while (in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+        const std::uint32_t size = Little(chunk.data() + 4, 4);
+        if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
+            std::array<unsigned char, 26> format{};
+            const std::uint32_t wanted = size < format.size() ? size : static_cast<std::uint32_t>(format.size());
+            if (size < 16 || !in.read(reinterpret_cast<char*>(format.data()), wanted)) return std::nullopt;
+            tag = Little(format.data(), 2);
+            if (tag == kExtensible && size >= 26) tag = Little(format.data() + 24, 2);  // the sub-format
+            rate = Little(format.data() + 4, 4);
+            blockBytes = Little(format.data() + 12, 2);
+            bits = Little(format.data() + 14, 2);
+            in.seekg(static_cast<std::streamoff>(size - wanted + (size & 1)), std::ios::cur);
+            continue;
+        }
+        if (std::memcmp(chunk.data(), "data", 4) == 0) {
+            const bool plain = (tag == kPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                               (tag == kFloat && bits == 32);
+            if (!plain || rate == 0 || blockBytes == 0) return std::nullopt;
+            // A header may claim more than the file holds (a cut-off file): the file's bytes count.
+            const std::streamoff here = in.tellg();
+            in.seekg(0, std::ios::end);
+            const std::streamoff left = in.tellg() - here;
+            const std::int64_t dataBytes = left < static_cast<std::streamoff>(size) ? left : size;
+            const std::int64_t sourceFrames = dataBytes / blockBytes;
+            return rate == AudioClip::kRate ? sourceFrames : sourceFrames * AudioClip::kRate / rate;
+        }
+        in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::shared_ptr<AudioClip> WavDecoder::Decode(const std::string& file) {
+std::shared_ptr<AudioClip> WavDecoder::Open(const std::string& file) {
+    if (const auto frames = FramesFromHeader(file)) {
+        return std::make_shared<AudioClip>(ClipName(file), *frames, [file] {
+            return DecodeSamples(file).value_or(std::vector<float>{});  // a file gone since: silence
+        });
+    }
+    auto samples = DecodeSamples(file);
+    if (!samples) return nullptr;
+    return std::make_shared<AudioClip>(ClipName(file), std::move(*samples));
+}
+
+std::optional<std::vector<float>> WavDecoder::DecodeSamples(const std::string& file) {
     SDL_AudioSpec stored{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
@@ -45,7 +107,7 @@ std::shared_ptr<AudioClip> WavDecoder::Decode(const std::string& file) {
     const std::size_t converted = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : bytes;
     std::vector<float> samples(converted / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(ClipName(file), std::move(samples));
+    return samples;
 }
 
 }  // namespace engine

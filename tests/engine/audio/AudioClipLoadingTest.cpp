@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/util/Log.h"
 #include "engine/util/Services.h"
 
@@ -62,6 +64,35 @@ TEST_F(AudioClipLoadingTest, AMissingOrNonAudioFileIsAnErrorNamingIt) {
     fs::remove(junk);
 }
 
+// A cut-off file whose header claims far more sound than it holds is as long as what it holds.
+TEST_F(AudioClipLoadingTest, AHeaderClaimingMoreThanTheFileHoldsCountsTheFilesBytes) {
+    const fs::path cut = fs::temp_directory_path() / "mirth-cut-off.wav";
+    {
+        std::ofstream out(cut, std::ios::binary);
+        auto put = [&](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xFF));
+        };
+        out << "RIFF";
+        put(0xFFFFFFF0u, 4);
+        out << "WAVEfmt ";
+        put(16, 4);
+        put(1, 2);                 // plain samples
+        put(1, 2);                 // mono
+        put(AudioClip::kRate, 4);  // at the mixer's rate
+        put(AudioClip::kRate * 2, 4);
+        put(2, 2);
+        put(16, 2);
+        out << "data";
+        put(0xFFFFFFC0u, 4);
+        for (int i = 0; i < 100; ++i) put(8000, 2);
+    }
+    auto clip = audio->LoadClip(cut.string());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 100);
+    EXPECT_EQ(clip->samples().size(), 200u);
+    fs::remove(cut);
+}
+
 // Every clip the game names is there, short, audible, and unlike every other.
 TEST_F(AudioClipLoadingTest, EveryGeneratedClipIsAudibleShortAndDistinct) {
     std::map<std::string, std::string> seen;  // a fingerprint of the sound -> its clip
@@ -72,6 +103,10 @@ TEST_F(AudioClipLoadingTest, EveryGeneratedClipIsAudibleShortAndDistinct) {
         auto clip = audio->LoadClip(entry.path().string());
         ASSERT_TRUE(clip) << entry.path();
         EXPECT_LT(clip->length(), 10.0f) << clip->name();
+        // The length read from the header is the decoded one, to the frame.
+        const auto decoded = engine::WavDecoder::DecodeSamples(entry.path().string());
+        ASSERT_TRUE(decoded) << clip->name();
+        EXPECT_EQ(static_cast<std::size_t>(clip->frames()) * AudioClip::kChannels, decoded->size()) << clip->name();
         double energy = 0;
         std::string fingerprint;
         const auto& s = clip->samples();

@@ -146,6 +146,28 @@ TEST(AudioDevice, AMachineWithoutASoundDeviceFallsBackToTheRecordingBackEnd) {
     EXPECT_TRUE(log.ContainsPart("Audio: no sound device"));
 }
 
+// A clip's samples are decoded only for a mixer someone hears: a run that keeps no output never
+// decodes the clips it plays, yet every voice still ends on time.
+TEST_F(AudioPlaybackTest, ClipsAreDecodedOnlyWhenTheirSoundIsKept) {
+    int decoded = 0;
+    auto clip = std::make_shared<AudioClip>("Jingle", 1500, [&decoded] {
+        ++decoded;
+        return std::vector<float>(3000, 0.5f);
+    });
+    AudioSource* source = Source("Splash");
+    source->PlayOneShot(clip);
+    world.Step(4);
+    EXPECT_EQ(decoded, 0);
+    EXPECT_FALSE(source->isPlaying()) << "a silent voice ends when its clip would";
+
+    recorder->SetRecording(true);
+    source->PlayOneShot(clip);
+    source->PlayOneShot(clip);
+    world.Step(1);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_FLOAT_EQ(Heard(0), 1.0f);
+}
+
 // SDL's disk driver stands for a sound card: what the device would play lands in a file.
 // What the disk driver wrote, as floats; the device may have played silence before the clip came.
 std::vector<float> HeardAfterSilence(const std::filesystem::path& file) {
