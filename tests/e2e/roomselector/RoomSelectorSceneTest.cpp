@@ -10,12 +10,12 @@
 #include "core/widgets/OrvoDropDown.h"
 #include "engine/anim/Animator.h"
 #include "engine/store/TrustedClock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "progression/LevelPage.h"
 #include "progression/RoomSelectorUI.h"
 #include "rooms/ItemManager.h"
-#include "rooms/RoomObject.h"
 #include "rooms/status/DoggoUI.h"
 #include "shell/CanvasManager.h"
 
@@ -151,19 +151,27 @@ TEST_F(RoomSelectorScene, AFoundSecretGemBeyondTheBadgesIsOnlyAWarning) {
     EXPECT_TRUE(Shown(selector.itemsBadge)) << "announced even before the last item is in";
 }
 
+// The pet comes home with the room's last item: the reveal places it, and the selector opens on
+// the room with its badge playing, staying open once the reveal gives the screen back.
 TEST_F(RoomSelectorScene, TheRoomsLastItemOpensTheSelectorOnItsPageWithTheItemsBadgePlaying) {
     engine::SceneObject* window = PopUpManager::instance->roomUI.Get();
     const RoomSelectorUI& selector = *window->GetComponent<RoomSelectorUI>();
     Own(0, 99);
-    ItemManager::UnlockItem(99, 0);
-    LoadedRoom::Get()->UpdateItem(99);
-    for (int frame = 0; frame < 600 && !window->activeSelf(); ++frame) h.Step();
+    h.store().SetInt(CatTravelController::ItemKey(0), 99);
+    SendPet(0, -10);
+    ASSERT_TRUE(h.Tap("Doggo"));
+    for (int frame = 0; frame < 900 && !window->activeSelf(); ++frame) h.Step();
 
-    ASSERT_TRUE(window->activeSelf()) << "the selector within ten seconds of the last item";
+    ASSERT_TRUE(window->activeSelf()) << "the selector within fifteen seconds of the tap";
+    EXPECT_TRUE(ItemManager::IsRoomFinished(0));
     EXPECT_EQ(LevelPage::CurrentLevelPage->CurrentPage(), 0);
     EXPECT_EQ(selector.ItemsCountLabel->text(), "100");
     ASSERT_TRUE(Shown(selector.itemsBadge));
     EXPECT_EQ(selector.itemsBadge->GetComponent<engine::Animator>()->CurrentStateName(), "BFD_BadgeTriggered");
+    h.StepSeconds(5);
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(PopUpManager::instance->mainCanvas->alpha, 1);
+    EXPECT_TRUE(PopUpManager::instance->mainCanvas->interactable);
 }
 
 TEST_F(RoomSelectorScene, APageWithoutItsPictureShowsThePlaceholder) {
