@@ -6,6 +6,8 @@
 #include "pets/AnimalEventNode.h"
 #include "pets/AnimalEventUI.h"
 #include "pets/AnimalEvent_RozIza.h"
+#include "pets/BFD_NewCat.h"
+#include "pets/CatBoxManager.h"
 #include "pets/CatFeedInteraction.h"
 #include "pets/CatInfoWindow.h"
 #include "pets/CatInteraction.h"
@@ -19,10 +21,13 @@
 #include "pets/GoldenCat.h"
 #include "pets/KittyShuffle.h"
 #include "pets/KittyShuffleActions.h"
+#include "pets/LocalizedCounter.h"
+#include "pets/NewCatBox.h"
 #include "pets/RozIza.h"
 #include "pets/RozIzaManager.h"
 #include "pets/RozIzaNotification.h"
 #include "pets/RozIzaUI.h"
+#include "pets/SceneCatBox.h"
 #include "rooms/CareAction.h"
 #include "rooms/PetPlacement.h"
 
@@ -60,4 +65,12 @@ void RegisterPetComponents() {
     // The walking pets' places.
     engine::ComponentRegistry::Register<KittyShuffleActions>("KittyShuffleActions");
     PetPlacement::place = [](int cat, int room) { KittyShuffle::SetCatAtRoom(cat, room, CatDataNodes::NoCat); };
+    // The pet box, the free box and their reveal.
+    engine::ComponentRegistry::Register<CatBoxManager>("CatBoxManager");
+    engine::ComponentRegistry::Register<SceneCatBox>("SceneCatBox");
+    engine::ComponentRegistry::Register<NewCatBox>("NewCatBox");
+    engine::ComponentRegistry::Register<BFD_NewCat>("BFD_NewCat");
+    engine::ComponentRegistry::Register<LocalizedCounter>("LocalizedCounter");
+    engine::AnimationHooks::Register<BFD_NewCat>("CallCatPurchase", &BFD_NewCat::CallCatPurchase);
+    engine::AnimationHooks::Register<BFD_NewCat>("DisableBFD", &BFD_NewCat::DisableBFD);
 }

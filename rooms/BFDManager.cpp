@@ -107,6 +107,16 @@ struct HudGuard {
 void BFDManager::Fields(engine::FieldBinder& f) {
     f("bfdItem", bfdItem);
     f("bfdMemento", bfdMemento);
+    f("bfdNewCat", bfdNewCat);
+}
+
+engine::SceneObject* BFDManager::PetBoxReveal(std::string_view asker) {
+    BFDManager* manager = instance.Get();
+    if (!manager || !manager->bfdNewCat) {
+        engine::Log::Warning(std::string(asker) + ": no pet box reveal to open");
+        return nullptr;
+    }
+    return manager->bfdNewCat.Get();
 }
 
 void BFDManager::Awake() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/sound/eSoundClips.h"
 #include "engine/scene/Component.h"
@@ -63,6 +64,10 @@ public:
     // The strip's item and memento reveals.
     engine::Ref<BFD_Item> bfdItem;
     engine::Ref<BFD_Memento> bfdMemento;
+    // The pet box's reveal, which the boxes in the room and the main menu open.
+    engine::Ref<engine::SceneObject> bfdNewCat;
+    // That reveal of the scene's manager; none, with a warning naming who asked, without one.
+    static engine::SceneObject* PetBoxReveal(std::string_view asker);
 
     // Collects the returned pet's trip and plays its return, its coins flying from `coinPoint`;
     // does nothing while a return plays or when there is nothing to collect.

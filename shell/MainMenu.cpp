@@ -2,7 +2,9 @@
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/platform/PrivacyPage.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/util/Log.h"
+#include "rooms/BFDManager.h"
 #include "shell/CanvasManager.h"
 
 void MainMenu::Fields(engine::FieldBinder& f) {
@@ -22,8 +24,13 @@ void MainMenu::TriggerMenu(int ButtonCall) {
         case 1: canvas->EnableItemsLog(); break;
         case 2: canvas->EnableStore(); break;
         case 3: canvas->EnableRoomSelector(); break;
+        case 4: OpenPetBox(); break;
         default: break;
     }
+}
+
+void MainMenu::OpenPetBox() {
+    if (engine::SceneObject* reveal = BFDManager::PetBoxReveal("MainMenu")) reveal->SetActive(true);
 }
 
 void MainMenu::GoToPrivacyPolicy() { engine::OpenPrivacyPage("MainMenu"); }

@@ -16,7 +16,11 @@ public:
 
     void Fields(engine::FieldBinder& f) override;
 
-    // 0 the pet album, 1 the item album, 2 the store, 3 the room selector; anything else nothing.
+    // 0 the pet album, 1 the item album, 2 the store, 3 the room selector, 4 the pet box's reveal;
+    // anything else nothing.
     void TriggerMenu(int ButtonCall);
     void GoToPrivacyPolicy();
+
+private:
+    void OpenPetBox();
 };

@@ -8,6 +8,7 @@
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
 #include "core/tables/EconomyValues.h"
+#include "core/widgets/ShowGroup.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-void ShowShareButton(engine::CanvasGroup* share, bool shown) {
-    if (!share) return;
-    share->alpha = shown ? 1.0f : 0.0f;
-    share->interactable = shown;
-    share->blocksRaycasts = shown;
-}
 
 
 }  // namespace
@@ -74,7 +69,7 @@ void BFD_Item::TriggerBFD(CatSlot& slot) {
         return;
     }
     engine::SetShown(TapBlocker, true);
-    ShowShareButton(ShareButton.Get(), TutorialFlags::TutorialFinished());
+    ShowGroup(ShareButton.Get(), TutorialFlags::TutorialFinished());
     if (bfdKitty) {
         if (const std::shared_ptr<CatData> pet = CatManager::GetCat(slot.GetCatSkinID(), 0)) bfdKitty->FillData(*pet);
     }
@@ -113,7 +108,7 @@ void BFD_Item::EnableBFD(CatSlot& slot, int item) {
             const auto row = goldShareTxt[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(goldShareTxt.size())))];
             ExtensionMethods::UpdateText(*DescriptionLabel, LanguageWizard::GetGameText(row), 0);
         }
-        ShowShareButton(ShareButton.Get(), false);
+        ShowGroup(ShareButton.Get(), false);
         MovePlaceButton(0);
         SetBox(BoxRepeatedItemCover, BoxRepeatedlItemBody);
         if (ItemPreview) {

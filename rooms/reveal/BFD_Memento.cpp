@@ -7,6 +7,7 @@
 #include "core/localisation/LanguageWizard.h"
 #include "core/save/OrvoSave.h"
 #include "core/save/TutorialFlags.h"
+#include "core/widgets/ShowGroup.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PrefStore.h"
@@ -52,12 +53,7 @@ void BFD_Memento::TriggerBFD(CatSlot& slot) {
         return;
     }
     const int cat = slot.GetCatSkinID();
-    if (ShareButton) {
-        const bool shown = TutorialFlags::TutorialFinished();
-        ShareButton->alpha = shown ? 1.0f : 0.0f;
-        ShareButton->interactable = shown;
-        ShareButton->blocksRaycasts = shown;
-    }
+    ShowGroup(ShareButton.Get(), TutorialFlags::TutorialFinished());
     object().SetActive(true);
     mementoToUnlock = loot.front().second;
     engine::Log::Info("MEMENTO: " + std::to_string(mementoToUnlock));

@@ -11,6 +11,7 @@
 #include "tools/art/ItemArt.h"
 #include "tools/art/Painters.h"
 #include "tools/art/PetArt.h"
+#include "tools/art/PetBoxArt.h"
 #include "tools/art/RewardArt.h"
 #include "tools/art/SettingsArt.h"
 #include "tools/art/SelectorArt.h"
@@ -76,6 +77,8 @@ std::vector<Picture> Catalogue() {
     add("Sprites/gem-dog-bubble", [] { return art::GemDogBubble(); });
     add("Sprites/golden-pet", [] { return art::GoldenPet(); });
     add("Sprites/ad-angel", [] { return art::AdAngel(); });
+    add("Sprites/pet-box", [] { return art::PetBox(); });
+    add("Sprites/pet-gift-box", [] { return art::PetGiftBox(); });
     add("UI/Chests/chest-normal", [] { return art::Chest(false); });
     add("UI/Chests/chest-premium", [] { return art::Chest(true); });
     add("UI/Chests/stamp", [] { return art::TakenStamp(); });
