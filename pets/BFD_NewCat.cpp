@@ -20,11 +20,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
+#include "pets/CatDataNodes.h"
 #include "pets/CatPurchaser.h"
+#include "pets/KittyShuffle.h"
 #include "rooms/BFDKitty.h"
 #include "rooms/BFD_Audio.h"
 #include "rooms/CatManager.h"
 #include "rooms/GameHud.h"
+#include "rooms/LoadedRoom.h"
 
 namespace {
 
@@ -85,6 +88,9 @@ int BFD_NewCat::TakePet(bool free) {
     engine::PrefTransaction purchase(engine::Prefs(), engine::Durability::PowerSafe);
     if (!free && !CatPurchaser::TryPurchaseCat()) return -1;
     const int cat = CatPurchaser::PurchaseCat();
+    // Until the second lesson is over the new pet takes the room's first place.
+    KittyShuffle::SetCatAtRoom(cat, LoadedRoom::ID(),
+                               TutorialFlags::IsSecondTutorialFinished() ? CatDataNodes::NoCat : 0);
     if (!purchase.Commit()) {
         engine::Log::Error("BFD_NewCat: pet " + std::to_string(cat) + " could not be kept; the gems stay");
         Inventory::LoadSavedData();

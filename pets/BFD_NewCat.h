@@ -62,6 +62,7 @@ public:
 
 private:
     void ShowPrice();
-    // Pays (unless free) and unlocks a pet, both kept together; -1 when nothing was given.
+    // Pays (unless free), unlocks a pet and gives it a place in the room, all kept together; -1
+    // when nothing was given.
     int TakePet(bool free);
 };

@@ -42,6 +42,12 @@ std::vector<std::string> CatKeys(engine::MemoryPrefStore& store) {
     return cats;
 }
 
+int PlacesInRoom1(engine::MemoryPrefStore& store, int cat) {
+    int places = 0;
+    for (const std::string& key : store.Keys()) places += key.starts_with("Room_1_Slot_") && store.GetInt(key) == cat;
+    return places;
+}
+
 TEST(PetBoxScript, TheGiftBoxGivesAPetForNothingAndThePetBoxSellsOneMore) {
     test::Harness game(ReturningPlayer(), test::Harness::StartTime());
     ASSERT_NE(game.LoadProgramScenes(), nullptr);
@@ -54,7 +60,12 @@ TEST(PetBoxScript, TheGiftBoxGivesAPetForNothingAndThePetBoxSellsOneMore) {
     EXPECT_FALSE(window.choseDogBTN->interactable) << "pet 0 is already the room's pet";
 
     ASSERT_TRUE(Played(game, MIRTH_PET_BOX));
-    EXPECT_EQ(CatKeys(game.store()).size(), 2u);
+    const std::vector<std::string> cats = CatKeys(game.store());
+    ASSERT_EQ(cats.size(), 2u);
+    for (const std::string& cat : cats) {
+        const int id = std::stoi(cat.substr(4));
+        EXPECT_EQ(PlacesInRoom1(game.store(), id), 1) << cat << " stands on one place of room 1";
+    }
     for (const auto& line : game.log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
 }
 

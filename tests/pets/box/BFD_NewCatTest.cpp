@@ -16,6 +16,15 @@ protected:
     bool StoreOpen() { return Find("MainCanvas/Store")->activeSelf(); }
     bool BuyOn() { return Find("BFDManager/NewCatReveal/BuyCat")->GetComponent<AnimatedButton>()->interactable; }
     engine::Vec2 BuyAt() { return Purchase().OkButton->anchoredPosition; }
+    // The room whose place the store gives the cat, -1 when none.
+    int RoomOfCat(int cat) {
+        for (const std::string& key : h.store().Keys()) {
+            if (key.starts_with("Room_") && key.find("_Slot_") != std::string::npos && h.store().GetInt(key) == cat) {
+                return std::stoi(key.substr(5));
+            }
+        }
+        return -1;
+    }
 };
 
 TEST_F(BFD_NewCatTest, TheRevealShowsThePriceBesideNotNowOrAFreeGiftAlone) {
@@ -70,6 +79,20 @@ TEST_F(BFD_NewCatTest, EnoughGemsBuyOneCatOfTheLine) {
     Purchase().DisableBFD();
     EXPECT_FALSE(Reveal().activeSelf());
     EXPECT_EQ(closedWith, cat);
+}
+
+TEST_F(BFD_NewCatTest, TheNewPetTakesAPlaceInTheRoomTheFirstUntilTheSecondLessonIsOver) {
+    SetGems(40);
+    OpenReveal();
+    Purchase().CallCatPurchase();
+    const int first = Purchase().PurchasedCatID;
+    EXPECT_EQ(RoomOfCat(first), 1);
+
+    h.store().DeleteKey("Tutorial_Finished_Garden");
+    Purchase().CallCatPurchase();
+    const int second = Purchase().PurchasedCatID;
+    EXPECT_EQ(h.store().GetInt("Room_1_Slot_0"), second);
+    EXPECT_NE(RoomOfCat(first), -1) << "the pet on the first place moved to a free one";
 }
 
 TEST_F(BFD_NewCatTest, WithTheWholeLineOwnedTheBuyControlIsOffAndNoGemsGo) {
