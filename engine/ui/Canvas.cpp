@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/render/Camera.h"
@@ -37,9 +38,15 @@ PixelRect MaskPixels(const RectTransform& rect, const DrawContext& context) {
     return {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
 }
 
-void LayoutTree(SceneObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) rt->ApplyLayout();
-    for (const auto& child : object.children()) LayoutTree(*child);
+// Top down, each level's rectangle measured once and handed to its children; `parent` is the
+// rectangle of the object above, none when that object has no rectangle.
+void LayoutTree(SceneObject& object, const std::optional<Rect>& parent) {
+    std::optional<Rect> own;
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        if (parent) rt->ApplyLayoutIn(*parent);
+        own = rt->RectIn(parent ? parent->size() : Vec2{0, 0});
+    }
+    for (const auto& child : object.children()) LayoutTree(*child, own);
 }
 
 // Scene drawables of an object that draw in the world when outside a canvas.
@@ -178,7 +185,9 @@ void Canvas::Layout() {
             rt->sizeDelta = {Screen::width() / scale, Screen::height() / scale};
         }
     }
-    for (const auto& child : object().children()) LayoutTree(*child);
+    std::optional<Rect> own;
+    if (const auto* rt = object().GetComponent<RectTransform>()) own = rt->rect();
+    for (const auto& child : object().children()) LayoutTree(*child, own);
 }
 
 void Canvas::Draw(const DrawContext& context) {

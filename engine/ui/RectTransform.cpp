@@ -12,29 +12,33 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vec2 parentSize{0, 0};
-    if (const RectTransform* parent = parentRect()) parentSize = parent->rect().size();
+    const RectTransform* parent = parentRect();
+    return RectIn(parent ? parent->rect().size() : Vec2{0, 0});
+}
+
+Rect RectTransform::RectIn(Vec2 parentSize) const {
     const Vec2 size{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                     parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {0, 0};
-    const Rect p = parent->rect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& p) const {
     // The anchor point the pivot sits at: between the anchors, where the pivot is.
     return {p.x + p.width * Lerp(anchorMin.x, anchorMax.x, pivot.x), p.y + p.height * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
 }
 
 void RectTransform::ApplyLayout() {
     // A rectangle with no rectangle above it (a canvas) is placed by its transform alone.
-    if (!parentRect()) return;
+    if (const RectTransform* parent = parentRect()) ApplyLayoutIn(parent->rect());
+}
+
+void RectTransform::ApplyLayoutIn(const Rect& parent) {
     Transform& t = object().transform();
+    const Vec2 reference = AnchorReferenceIn(parent);
     // Moved by code since the last layout (a tween, a re-parent that kept the world position):
     // the move stands, and the offset from the anchors follows it.
-    if (applied && t.localPosition() != *applied) anchoredPosition = t.localPosition() - AnchorReference();
-    applied = AnchorReference() + anchoredPosition;
+    if (applied && t.localPosition() != *applied) anchoredPosition = t.localPosition() - reference;
+    applied = reference + anchoredPosition;
     t.SetLocalPosition(*applied);
 }
 

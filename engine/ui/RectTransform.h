@@ -40,6 +40,11 @@ public:
     // position code gave the transform since the last layout is kept: the anchored position is
     // taken from it.
     void ApplyLayout();
+    // The same, in the parent rectangle `parent` already measured: the canvas's pass hands each
+    // level's rectangle down instead of measuring it again up the whole chain.
+    void ApplyLayoutIn(const Rect& parent);
+    // The rectangle inside a parent rectangle of that size.
+    Rect RectIn(Vec2 parentSize) const;
 
     // A screen point (pixels, y up) on the rectangle's plane in its local units. `camera` is null for
     // a screen-space canvas. False when the rectangle is degenerate.
@@ -54,7 +59,7 @@ public:
     void Fields(FieldBinder& fields) override;
 
 private:
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceIn(const Rect& parent) const;
     std::optional<Vec2> applied;  // the local position the last layout wrote
 };
 
