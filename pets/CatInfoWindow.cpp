@@ -1,6 +1,7 @@
 #include "pets/CatInfoWindow.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/localisation/ExtensionMethods.h"
@@ -20,14 +21,24 @@
 #include "rooms/CatManager.h"
 #include "rooms/CatTravelController.h"
 #include "rooms/Doggo.h"
+#include "rooms/GameHud.h"
 #include "rooms/ItemManager.h"
 #include "rooms/LoadedRoom.h"
+#include "rooms/RoomObject.h"
+#include "rooms/camera/CameraFocus.h"
 #include "rooms/status/DoggoUI.h"
 #include "rooms/status/SceneNameManager.h"
 
 namespace {
 
 bool Blank(const std::string& text) { return engine::Trim(text).empty(); }
+
+// Where pet `id` stands in the room: the room's pet at its house, another owned pet at its spot.
+engine::SceneObject* StandingPet(int id) {
+    if (Doggo* pet = Doggo::instance.Get(); pet && pet->GetDog() == id) return &pet->object();
+    RoomObject* room = LoadedRoom::Get().Get();
+    return room ? room->DogSpot(id) : nullptr;
+}
 
 }  // namespace
 
@@ -116,4 +127,15 @@ void CatInfoWindow::ChoseDog() {
         return;
     }
     pet->SetDog(ID);
+}
+
+void CatInfoWindow::CallTarget() {
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(-1);
+    engine::SceneObject* pet = StandingPet(ID);
+    if (!pet) {
+        engine::Log::Info("CatInfoWindow: pet " + std::to_string(ID) + " stands nowhere in the room to find");
+        return;
+    }
+    const GameHud* hud = GameHud::instance.Get();
+    if (CameraFocus* focus = hud ? hud->focus.Get() : nullptr) focus->CallTarget(pet, {});
 }

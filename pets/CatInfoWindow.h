@@ -35,6 +35,8 @@ public:
     // shows the pet's name again and nothing is kept.
     void SetName(const std::string& NewName);
     void ChoseDog();
+    // The find button: closes the windows and pans the room to where the shown pet stands.
+    void CallTarget();
     // Whether the shown pet can become the active one: an owned pet other than the active one,
     // while no trip of the room is under way.
     bool CanChoose() const;

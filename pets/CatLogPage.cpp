@@ -61,14 +61,14 @@ void CatLogPage::DrawItems() {
         }
         slot->InjectData(CatManager::GetUnicornFace(id), CatManager::GetColor(id, eCatPart::eyes),
                          CatManager::GetColor(id, eCatPart::mouth), id);
-        if (id != engine::Prefs().GetInt(NewestPetKey, -1)) continue;
-        // The newest pet is pointed out once.
+        // The newest pet is pointed out once, by the album; the wardrobe's picker has no marker
+        // and leaves it for the album.
+        engine::SceneObject* marker = newDogBFDUI.Get();
+        if (!marker || id != engine::Prefs().GetInt(NewestPetKey, -1)) continue;
         engine::Prefs().SetInt(NewestPetKey, -1);
-        if (engine::SceneObject* marker = newDogBFDUI.Get()) {
-            const engine::Vec2 spot = slot->object().transform().position();
-            marker->transform().SetPosition({spot.x, spot.y - kMarkerDrop * WorldUnit()});
-            marker->SetActive(true);
-        }
+        const engine::Vec2 spot = slot->object().transform().position();
+        marker->transform().SetPosition({spot.x, spot.y - kMarkerDrop * WorldUnit()});
+        marker->SetActive(true);
         if (static_cast<int>(CatManager::UnlockedCats().size()) == CatManager::MaxCats) engine::SetShown(dogsComplete, true);
     }
 }

@@ -1,7 +1,9 @@
 #include "pets/CatLogSlot.h"
 
+#include <string>
 #include <vector>
 
+#include "core/popups/PopUpManager.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +13,10 @@
 
 CatLogSlot::CatLogSlot() {
     static const bool resetRegistered = [] {
-        engine::StaticState::OnReset([] { ProfileAsked.DisconnectAll(); });
+        engine::StaticState::OnReset([] {
+            ProfileAsked.DisconnectAll();
+            WardrobePetPicked.DisconnectAll();
+        });
         return true;
     }();
     (void)resetRegistered;
@@ -43,11 +48,19 @@ void CatLogSlot::ShowAsLocked(const std::shared_ptr<engine::Sprite>&) {
 
 void CatLogSlot::DisableSlot() { object().SetActive(false); }
 
-void CatLogSlot::OnClick() {
-    if (isLocked) return;
-    if (ProfileAsked.Empty()) {
-        engine::Log::Warning("CatLogSlot: there is no profile window to open");
-        return;
+bool CatLogSlot::Ask(engine::Event<int>& asked, const char* nobody) const {
+    if (isLocked) return false;
+    if (asked.Empty()) {
+        engine::Log::Warning(std::string("CatLogSlot: ") + nobody);
+        return false;
     }
-    ProfileAsked(catId);
+    asked(catId);
+    return true;
+}
+
+void CatLogSlot::OnClick() { Ask(ProfileAsked, "there is no profile window to open"); }
+
+void CatLogSlot::OnBoutiqueClick() {
+    if (!Ask(WardrobePetPicked, "there is no wardrobe to dress the pet")) return;
+    if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->Back();
 }

@@ -17,6 +17,8 @@ public:
 
     // A tap on an owned pet asks for its profile; the main canvas opens it.
     static inline engine::Event<int> ProfileAsked;
+    // A tap on an owned pet in the wardrobe's pet picker asks the wardrobe to dress that pet.
+    static inline engine::Event<int> WardrobePetPicked;
 
     CatLogSlot();
     void Fields(engine::FieldBinder& f) override;
@@ -28,6 +30,9 @@ public:
     void DisableSlot();
     // Bound to the slot's button in the album: a pet still to find has no profile.
     void OnClick();
+    // Bound to the slot's button in the wardrobe's pet picker: an owned pet goes to the wardrobe
+    // and the picker closes; a pet still to find stays where it is.
+    void OnBoutiqueClick();
 
     int catId = 0;
     bool isLocked = false;
@@ -36,4 +41,6 @@ public:
 
 private:
     void ShowFace(const std::shared_ptr<engine::ObjectTemplate>& face);
+    // Tells `asked` of an owned pet; false for a pet still to find or nobody to tell.
+    bool Ask(engine::Event<int>& asked, const char* nobody) const;
 };

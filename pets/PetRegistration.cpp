@@ -35,8 +35,10 @@ void RegisterPetComponents() {
     engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
     engine::ComponentRegistry::Register<CatInfoWindow>("CatInfoWindow");
     engine::AnimationHooks::Register<CatLogSlot>("OnClick", &CatLogSlot::OnClick);
+    engine::AnimationHooks::Register<CatLogSlot>("OnBoutiqueClick", &CatLogSlot::OnBoutiqueClick);
     engine::AnimationHooks::Register<CatInfoWindow>("ChangeDog", &CatInfoWindow::ChangeDog);
     engine::AnimationHooks::Register<CatInfoWindow>("ChoseDog", &CatInfoWindow::ChoseDog);
+    engine::AnimationHooks::Register<CatInfoWindow>("CallTarget", &CatInfoWindow::CallTarget);
     engine::ComponentRegistry::Register<CatMenuOptionsUI>("CatMenuOptionsUI");
     engine::AnimationHooks::Register<CatMenuOptionsUI>("CallCatInfo", &CatMenuOptionsUI::CallCatInfo);
     engine::ComponentRegistry::Register<CatInteraction>("CatInteraction");

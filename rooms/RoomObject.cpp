@@ -81,6 +81,13 @@ void RoomObject::UpdateDog(int ID) {
     if (auto& spot = dogs[static_cast<std::size_t>(ID)]) spot->UpdateDogNode(UniqueId);
 }
 
+engine::SceneObject* RoomObject::DogSpot(int ID) {
+    const auto& dogs = roomDogNodes();
+    if (ID < 0 || ID >= static_cast<int>(dogs.size()) || !dogs[static_cast<std::size_t>(ID)]) return nullptr;
+    engine::SceneObject& spot = dogs[static_cast<std::size_t>(ID)]->object();
+    return spot.activeSelf() ? &spot : nullptr;
+}
+
 engine::Ref<engine::SceneObject> RoomObject::GetRandomSafeNode() {
     if (SafeNodes.empty()) {
         engine::Log::Warning("Room " + std::to_string(UniqueId) + " has no safe nodes to drop coins at");

@@ -25,6 +25,8 @@ public:
     void UnloadRoom();
     void UpdateItem(int ID);
     void UpdateDog(int ID);
+    // The spot where pet ID stands; none while no pet stands there.
+    engine::SceneObject* DogSpot(int ID);
     // None, with a warning, in a room without safe nodes.
     engine::Ref<engine::SceneObject> GetRandomSafeNode();
     engine::Ref<SpecialRoomItem> GetSpecialItem(int index);

@@ -18,6 +18,7 @@
 #include "pets/CatLogSlot.h"
 #include "pets/CatMenuOptionsUI.h"
 #include "progression/RoomPuzzleUI.h"
+#include "progression/wardrobe/BoutiqueWindow.h"
 #include "rooms/RoomController.h"
 #include "rooms/camera/CameraDrag.h"
 #include "rooms/camera/CameraFocus.h"
@@ -76,6 +77,13 @@ void CanvasManager::Awake() {
     Listen(CatMenuOptionsUI::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
     Listen(SceneNameManager::CatInfoCalled, [this](int id) { EnableCatInfo(id); });
     Listen(CatLogSlot::ProfileAsked, [this](int id) { EnableCatInfo(id); });
+    Listen(CatLogSlot::WardrobePetPicked, [](int id) {
+        if (auto* wardrobe = dynamic_cast<BoutiqueWindow*>(BoutiqueShelf::instance.Get())) {
+            wardrobe->SetCat(id);
+        } else {
+            engine::Log::Warning("CanvasManager: a pet was picked with no wardrobe open to dress it");
+        }
+    });
 }
 
 void CanvasManager::Start() {

@@ -63,8 +63,9 @@ TEST_F(GameScene, LoadsWithEveryReferenceInPlace) {
     }
     ASSERT_TRUE(PopUpManager::instance);
     ASSERT_TRUE(CanvasManager::instance);
-    // The wardrobe and its share offer, the more-games panel, the banners and the code window included.
-    EXPECT_EQ(PopUpManager::instance->popUps.size(), 15u);
+    // The wardrobe with its pet picker and share offer, the more-games panel, the banners and the
+    // code window included.
+    EXPECT_EQ(PopUpManager::instance->popUps.size(), 16u);
     EXPECT_TRUE(PopUpManager::instance->rateMe);
     EXPECT_TRUE(CanvasManager::instance->Transition);
     EXPECT_TRUE(CanvasManager::instance->confirmation);

@@ -129,6 +129,14 @@ Raster Icon(const std::string& name) {
         r.FillCircle(30, 36, 22, red);
         r.FillCircle(66, 36, 22, red);
         r.FillTriangle(9, 44, 87, 44, 48, 88, red);
+    } else if (name == "find") {
+        // A magnifying glass: the room goes looking for a pet.
+        const Rgba rim{60, 60, 80, 255};
+        r.FillTriangle(56, 66, 66, 56, 92, 82, rim);
+        r.FillTriangle(56, 66, 92, 82, 82, 92, rim);
+        r.FillCircle(40, 40, 32, rim);
+        r.FillCircle(40, 40, 24, Rgba{190, 230, 250, 255});
+        r.FillCircle(31, 30, 7, kWhite);
     } else {
         r.FillCircle(48, 48, 44, Rgba{160, 160, 160, 255});
         r.Text(name.substr(0, 2), 48, 48, 6, kWhite);

@@ -153,6 +153,8 @@ Raster WardrobeIcon(const char* kind) {
         s.Triangle(16, 8, 56, 32, 16, 56, kWhite);
     } else if (k == "arrow-left") {
         s.Triangle(48, 8, 8, 32, 48, 56, kWhite);
+    } else if (k == "arrow-down") {  // opens a list to pick from
+        s.Triangle(8, 18, 56, 18, 32, 50, kWhite);
     } else if (k == "cross") {
         s.Line(14, 14, 50, 50, 10, {225, 80, 80, 255});
         s.Line(50, 14, 14, 50, 10, {225, 80, 80, 255});

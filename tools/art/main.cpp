@@ -86,7 +86,7 @@ std::vector<Picture> Catalogue() {
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
     add("AppIcon", [] { return art::AppIcon(); });  // installed for the desktop's menu
-    for (const char* icon : {"coin", "gem", "bell", "portal", "heart", "video", "offerwall"}) {
+    for (const char* icon : {"coin", "gem", "bell", "portal", "heart", "video", "offerwall", "find"}) {
         add(std::string("UI/Icons/") + icon, [=] { return art::Icon(icon); });
     }
     const std::pair<const char*, art::Rgba> buttons[] = {{"green", {90, 190, 90, 255}}, {"blue", {70, 140, 230, 255}},
@@ -139,7 +139,7 @@ std::vector<Picture> Catalogue() {
         add("Boutique/Shirt/" + number + "/shirt", [=] { return art::WearShirt(id); });
         add("Boutique/Shirt/" + number + "/sleeve", [=] { return art::WearSleeve(id); });
     }
-    for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "arrow-left", "cross", "dot"}) {
+    for (const char* icon : {"horn", "eyes", "wings", "shirt", "shop", "house", "arrow", "arrow-left", "arrow-down", "cross", "dot"}) {
         add(std::string("UI/Boutique/") + icon, [=] { return art::WardrobeIcon(icon); });
     }
     add("UI/Rooms/lock", [] { return art::Padlock(); });

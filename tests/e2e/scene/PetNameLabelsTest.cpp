@@ -62,7 +62,7 @@ protected:
         engine::SceneObject* wardrobe = Find("MainCanvas/Boutique");
         wardrobe->SetActive(true);
         h.Step();
-        drawn.emplace_back("wardrobe", Drawn(*wardrobe->Find("PetName")->GetComponent<engine::Label>()));
+        drawn.emplace_back("wardrobe", Drawn(*wardrobe->Find("PickPet/PetName")->GetComponent<engine::Label>()));
         wardrobe->SetActive(false);
 
         CanvasManager::instance->EnableCatInfo(0);

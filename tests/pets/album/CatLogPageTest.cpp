@@ -73,6 +73,13 @@ TEST_F(PetAlbumPages, OwnedPetsComeFirstAndTheNewestIsPointedOutOnce) {
     EXPECT_FALSE(marker->activeSelf()) << "once";
 }
 
+TEST_F(PetAlbumPages, APageWithoutAMarkerLeavesTheNewestPetForTheAlbum) {
+    pages[0]->newDogBFDUI.Reset();
+    pages[0]->DrawItems();
+    EXPECT_EQ(Slots(0)[1]->catId, 3);
+    EXPECT_EQ(game.store().GetInt(CatLogPage::NewestPetKey), 3);
+}
+
 TEST_F(PetAlbumPages, TheSecondPageShowsTheLastSixPetsAndDisablesTheRest) {
     pages[1]->DrawItems();
     const auto second = Slots(1);
