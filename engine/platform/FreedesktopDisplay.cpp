@@ -9,6 +9,26 @@
 
 namespace engine {
 
+namespace {
+
+// The service reads a little markup in the body; the game's text (a pet's typed name in it) is
+// shown as it stands.
+std::string EscapedBody(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> FreedesktopDisplay::ClipFile(const std::string& sound) const {
     const std::filesystem::path stem = std::filesystem::path(sound).stem();
     // Only a bare clip name: a name with folders in it never reaches outside the clip folders.
@@ -36,7 +56,7 @@ std::optional<std::uint32_t> FreedesktopDisplay::Show(const LocalNotification& n
         }
     }
     // "--" ends the options: a text that starts with "-" stays a text.
-    arguments.insert(arguments.end(), {"--", summary, notification.text});
+    arguments.insert(arguments.end(), {"--", summary, EscapedBody(notification.text)});
     auto output = ChildProcess::Run(arguments);
     if (!output) {
         Log::Warning("Notifications: the desktop's notification service did not show a notification.");

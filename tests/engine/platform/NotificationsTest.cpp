@@ -87,13 +87,13 @@ protected:
     test::ScopedEnv path{"PATH", (folder / "bin").string() + ":/usr/bin:/bin"};
 };
 
-TEST_F(RecordingDesktop, HandsTitleAndTextToTheDesktopAsArgumentsOnly) {
+TEST_F(RecordingDesktop, HandsTitleAndTextToTheDesktopAsArgumentsOnlyWithTheTextShownAsTyped) {
     FreedesktopDisplay display("Hoofs", {});
-    EXPECT_EQ(display.Show({"", "-rf $(whoami); \"quoted\"", Noon, 1, 0}), 4242u);
+    EXPECT_EQ(display.Show({"", "-rf $(whoami); \"quoted\" <b>Zed</b> & co", Noon, 1, 0}), 4242u);
     display.Close(4242);
 
     EXPECT_EQ(Arguments("notify-send"), (std::vector<std::string>{"--app-name=Hoofs", "--print-id", "--", "Hoofs",
-                                                                   "-rf $(whoami); \"quoted\""}));
+                                                                   "-rf $(whoami); \"quoted\" &lt;b&gt;Zed&lt;/b&gt; &amp; co"}));
     const auto closing = Arguments("gdbus");
     ASSERT_FALSE(closing.empty());
     EXPECT_EQ(closing.back(), "4242");
