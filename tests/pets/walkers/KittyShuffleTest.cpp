@@ -92,7 +92,7 @@ TEST_F(WalkingPetPlaces, SetCatAtRoomPlacesTradesOrDisplacesPets) {
         std::string name;
         std::map<std::string, int> before;
         int cat, room, node;
-        std::initializer_list<engine::Random::Draw> draws;
+        std::vector<engine::Random::Draw> draws;  // a list of its own: the case outlives its braces
         std::map<std::string, int> after;
         std::string line;
     };
@@ -128,7 +128,7 @@ TEST_F(WalkingPetPlaces, SetCatAtRoomPlacesTradesOrDisplacesPets) {
         game.store().DeleteAll();
         OwnRooms({1});
         Store(c.before);
-        engine::Random::Script(c.draws);
+        for (const engine::Random::Draw& draw : c.draws) engine::Random::Script({draw});
         const std::size_t linesBefore = game.log().Lines().size();
         KittyShuffle::SetCatAtRoom(c.cat, c.room, c.node);
         EXPECT_EQ(PlacementKeys(), c.after);
