@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SoundOutputProbe.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
@@ -14,7 +15,13 @@ namespace engine {
 std::shared_ptr<AudioSystem> AudioSystem::OpenDevice() {
     auto system = std::make_shared<AudioSystem>(nullptr);
     std::string error;
-    if (auto device = SdlAudioBackend::Open(system->audioMixer, error)) {
+    std::unique_ptr<SdlAudioBackend> device;
+    if (auto nothing = SoundOutputProbe::NothingToPlayOn(SoundOutputProbe::OfThisMachine())) {
+        error = *nothing;
+    } else {
+        device = SdlAudioBackend::Open(system->audioMixer, error);
+    }
+    if (device) {
         system->audioBackend = std::move(device);
     } else {
         Log::Warning("Audio: no sound device (" + error + "); sounds are mixed silently");

@@ -144,6 +144,7 @@ TEST(AudioDevice, AMachineWithoutASoundDeviceFallsBackToTheRecordingBackEnd) {
     auto audio = AudioSystem::OpenDevice();
     EXPECT_NE(audio->recording(), nullptr);
     EXPECT_TRUE(log.ContainsPart("Audio: no sound device"));
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 // A clip's samples are decoded only for a mixer someone hears: a run that keeps no output never
