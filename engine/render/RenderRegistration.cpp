@@ -18,15 +18,24 @@ namespace engine {
 namespace {
 
 // A picture file that is there but unreadable shows as the placeholder checker, never as nothing.
+// Its pixels are decoded when first drawn or read; its size comes from its header now.
 std::shared_ptr<Texture> LoadPicture(const ResourceFile& file) {
     std::ifstream in(file.file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::optional<RgbaImage> image = DecodePng(bytes);
-    if (!image) {
-        Log::Error("Picture '" + file.path + "' (" + file.file.string() + ") is not a readable PNG; showing a placeholder");
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string unreadable =
+        "Picture '" + file.path + "' (" + file.file.string() + ") is not a readable PNG; showing a placeholder";
+    const std::optional<PictureSize> size = PngSize(bytes);
+    if (!size) {
+        Log::Error(unreadable);
         return Sprite::Placeholder()->texture;
     }
-    return Texture::FromImage(std::move(*image), std::string(file.name()));
+    auto decode = [bytes = std::move(bytes), unreadable, size = *size] {
+        std::optional<RgbaImage> image = DecodePng(bytes);
+        if (image) return std::move(*image);
+        Log::Error(unreadable);
+        return Texture::Checker(size.width, size.height);
+    };
+    return Texture::Deferred(size->width, size->height, std::move(decode), std::string(file.name()));
 }
 
 // A render target a scene gives a camera: a text file holding its width and height in pixels.

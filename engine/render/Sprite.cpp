@@ -13,21 +13,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder() {
-    static const std::shared_ptr<Texture> checker = [] {
-        constexpr int kSize = 64, kCell = 16;
-        RgbaImage image{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4)};
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
-                std::uint8_t* p = &image.pixels[(y * kSize + x) * 4];
-                p[0] = magenta ? 255 : 0;
-                p[1] = 0;
-                p[2] = magenta ? 255 : 0;
-                p[3] = 255;
-            }
-        }
-        return Texture::FromImage(std::move(image), "missing");
-    }();
+    static const std::shared_ptr<Texture> checker = Texture::FromImage(Texture::Checker(64, 64), "missing");
     return FromTexture(checker, "missing");
 }
 

@@ -27,6 +27,41 @@ std::shared_ptr<Texture> Texture::FromImage(RgbaImage image, std::string name) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, Decoder decoder, std::string name) {
+    if (width <= 0 || height <= 0 || !decoder) return FromImage(RgbaImage{}, std::move(name));
+    auto texture = std::make_shared<Texture>();
+    texture->w = width;
+    texture->h = height;
+    texture->decode = std::move(decoder);
+    texture->textureName = std::move(name);
+    return texture;
+}
+
+void Texture::Decode() const {
+    RgbaImage image = std::exchange(decode, nullptr)();
+    const bool fits = image.width == w && image.height == h &&
+                      image.pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    pixels = fits ? std::move(image) : Checker(w, h);
+}
+
+RgbaImage Texture::Checker(int width, int height) {
+    constexpr int kCell = 16;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    RgbaImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+            std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
 std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgba, std::string name) {
     RgbaImage image{width, height, {}};
     image.pixels.resize(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,17 @@ public:
 
 // Pixels that sprites, images, labels and cameras draw from or into. A picture keeps its pixels on
 // the CPU (rows top first, RGBA) and is uploaded when it changed; a render target lives on the
-// back end only.
+// back end only. A picture read from a file knows its size at once and decodes its pixels when
+// they are first read, so frames nobody draws never decode it.
 class Texture {
 public:
+    using Decoder = std::function<RgbaImage()>;
+
     static std::shared_ptr<Texture> FromImage(RgbaImage image, std::string name = {});
+    // A width x height picture whose pixels `decode` gives when first read.
+    static std::shared_ptr<Texture> Deferred(int width, int height, Decoder decode, std::string name = {});
+    // The placeholder's magenta and black squares, for a picture that cannot be shown.
+    static RgbaImage Checker(int width, int height);
     // A picture filled with one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name = {});
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
@@ -31,9 +39,14 @@ public:
     // Re-uploaded pictures (the dissolve mask, text) are kept in a streaming texture.
     bool streaming = false;
 
-    const RgbaImage& image() const { return pixels; }
+    // Decodes a deferred picture on the first read. Main thread.
+    const RgbaImage& image() const {
+        if (decode) Decode();
+        return pixels;
+    }
     // Editing marks the picture for upload before its next draw.
     RgbaImage& EditImage() {
+        if (decode) Decode();
         ++revision;
         return pixels;
     }
@@ -47,10 +60,13 @@ public:
     mutable std::uint64_t nativeVersion = 0;
 
 private:
+    void Decode() const;
+
     std::string textureName;
     int w = 0, h = 0;
     bool target = false;
-    RgbaImage pixels;
+    mutable Decoder decode;  // until the pixels are there
+    mutable RgbaImage pixels;
     std::uint64_t revision = 1;
     std::uint64_t serialNumber = NextSerial();
     static std::uint64_t NextSerial();

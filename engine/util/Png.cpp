@@ -46,21 +46,42 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PixelLayout layout, s
     return png;
 }
 
-std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0 ||
-        bytes.size() > INT_MAX) {
-        Log::Warning("PNG: the data is not a PNG picture");
-        return std::nullopt;
+namespace {
+
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0 &&
+        bytes.size() <= INT_MAX) {
+        return true;
     }
+    Log::Warning("PNG: the data is not a PNG picture");
+    return false;
+}
+
+std::nullopt_t CannotDecode() {
+    // stb gives up on some damage without naming it.
+    const char* reason = stbi_failure_reason();
+    Log::Warning(std::string("PNG: cannot decode the picture (") + (reason ? reason : "damaged data") + ")");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes) {
+    if (!IsPng(bytes)) return std::nullopt;
+    PictureSize size;
+    int channelsInFile = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, &channelsInFile)) {
+        return CannotDecode();
+    }
+    return size;
+}
+
+std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
+    if (!IsPng(bytes)) return std::nullopt;
     int width = 0, height = 0, channelsInFile = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                              &channelsInFile, 4);
-    if (!decoded) {
-        // stb gives up on some damage without naming it.
-        const char* reason = stbi_failure_reason();
-        Log::Warning(std::string("PNG: cannot decode the picture (") + (reason ? reason : "damaged data") + ")");
-        return std::nullopt;
-    }
+    if (!decoded) return CannotDecode();
     RgbaImage image{width, height, {}};
     image.pixels.assign(decoded, decoded + std::size_t(width) * std::size_t(height) * 4);
     stbi_image_free(decoded);

@@ -21,6 +21,14 @@ struct RgbaImage {
 std::vector<std::uint8_t> EncodePng(int width, int height, PixelLayout layout, std::span<const std::uint8_t> pixels,
                                     int stride = 0);
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's size from its header alone; nothing, with a warning, for data that is not a PNG.
+std::optional<PictureSize> PngSize(std::span<const std::uint8_t> bytes);
+
 // Nothing, with a warning, for data that is not a whole, readable PNG.
 std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes);
 
