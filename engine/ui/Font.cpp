@@ -21,12 +21,17 @@ bool EnsureTtf() {
 }  // namespace
 
 std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex, std::string script) {
+    std::shared_ptr<Font> font = OpenWhenUsed(path, faceIndex, std::move(script));
+    if (!font || !font->Face(16)) return nullptr;
+    return font;
+}
+
+std::shared_ptr<Font> Font::OpenWhenUsed(const std::string& path, int faceIndex, std::string script) {
     if (!EnsureTtf()) return nullptr;
     std::shared_ptr<Font> font(new Font());
     font->filePath = path;
     font->index = faceIndex;
     font->scriptName = std::move(script);
-    if (!font->Face(16)) return nullptr;
     return font;
 }
 
@@ -39,9 +44,11 @@ TTF_Font* Font::Face(int size, int outline) {
     size = size < 1 ? 1 : size;
     const std::uint64_t key = static_cast<std::uint64_t>(size) << 16 | static_cast<std::uint64_t>(outline & 0xffff);
     if (auto it = faces.find(key); it != faces.end()) return it->second;
+    if (unusable) return nullptr;
     TTF_Font* face = TTF_OpenFontIndex(filePath.c_str(), size, index);
     if (!face) {
         Log::Error("Cannot open font " + filePath + " (face " + std::to_string(index) + "): " + TTF_GetError());
+        unusable = true;  // said once, not at every glyph asked for
         return nullptr;
     }
     // Without the script, HarfBuzz guesses it per run and Thai marks collide.

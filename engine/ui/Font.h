@@ -21,6 +21,9 @@ public:
     // Null, with an error line, when the file cannot be opened. `script` is an ISO 15924 name
     // ("Thai") for faces whose marks need the script set to be placed.
     static std::shared_ptr<Font> Open(const std::string& path, int faceIndex = 0, std::string script = {});
+    // The same, opened only when first asked for a glyph, a size or a run: a fallback for scripts
+    // a text never shows costs nothing. A file that then cannot be opened says so and draws nothing.
+    static std::shared_ptr<Font> OpenWhenUsed(const std::string& path, int faceIndex = 0, std::string script = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -53,6 +56,7 @@ private:
     std::string filePath;
     int index = 0;
     std::string scriptName;
+    bool unusable = false;  // the file would not open
     std::unordered_map<std::uint64_t, TTF_Font*> faces;  // size << 16 | outline
     std::unordered_map<std::string, int> widths;
     std::unordered_map<std::string, Run> runs;

@@ -24,12 +24,13 @@ State& S() {
     return state;
 }
 
-// A face on its own, shared by every language that uses it (no fallbacks of its own).
+// A face on its own, shared by every language that uses it (no fallbacks of its own), opened when
+// a text first needs one of its glyphs.
 std::shared_ptr<Font> OpenFace(const FontFace& face) {
     const std::string key = std::string(face.file) + "#" + std::to_string(face.index);
     if (auto it = S().faces.find(key); it != S().faces.end()) return it->second;
     const std::string path = FontLibrary::Find(face.file);
-    std::shared_ptr<Font> font = path.empty() ? nullptr : Font::Open(path, face.index, std::string(face.script));
+    std::shared_ptr<Font> font = path.empty() ? nullptr : Font::OpenWhenUsed(path, face.index, std::string(face.script));
     if (!font && S().reported.insert(key).second) {
         Log::Error("Font " + std::string(face.file) + " is not installed (fonts-noto-core, fonts-noto-cjk, "
                    "fonts-tlwg-loma-ttf); its texts draw as boxes");

@@ -12,6 +12,7 @@
 #include "texts/LanguageFonts.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/util/Log.h"
+#include "engine/util/Png.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -65,6 +66,29 @@ TEST_F(Registration, AnUnreadablePictureLogsAndShowsThePlaceholder) {
     auto sprite = engine::Resources::Load<engine::Sprite>("Pictures/Broken");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, engine::Sprite::Placeholder()->texture);
+    EXPECT_TRUE(log.ContainsPart("is not a readable PNG"));
+}
+
+// A picture is sized from its header when it loads and decoded when its pixels are first read; damage
+// past the header shows then, as the placeholder's squares at the picture's size.
+TEST_F(Registration, APictureDecodesWhenItsPixelsAreFirstRead) {
+    const std::vector<std::uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    const std::vector<std::uint8_t> png = engine::EncodePng(3, 1, engine::PixelLayout::Rgba, red);
+    Write("Pictures/Red.png", std::string(png.begin(), png.end()));
+    std::string damaged(png.begin(), png.end());
+    for (std::size_t i = 40; i < damaged.size(); ++i) damaged[i] = static_cast<char>(0x5A);
+    Write("Pictures/Damaged.png", damaged);
+
+    engine::LogCapture log;
+    auto good = engine::Resources::Load<engine::Texture>("Pictures/Red");
+    auto bad = engine::Resources::Load<engine::Texture>("Pictures/Damaged");
+    ASSERT_TRUE(good && bad);
+    EXPECT_EQ(good->width(), 3);
+    EXPECT_EQ(bad->width(), 3);
+    EXPECT_TRUE(log.Lines().empty()) << "nothing is decoded yet";
+    EXPECT_EQ(good->image().pixels, red);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(bad->image().pixels, engine::Texture::Checker(3, 1).pixels);
     EXPECT_TRUE(log.ContainsPart("is not a readable PNG"));
 }
 

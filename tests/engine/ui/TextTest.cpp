@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Utf8.h"
 #include "UiFrame.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -120,6 +122,26 @@ TEST_F(Text, GlyphsAFontLacksAreDrawnWithTheFallbackFace) {
     EXPECT_EQ(layout.missingGlyphs, 0);
     ASSERT_EQ(layout.lines[0].pieces.size(), 3u);  // "Cat", the blank, "猫"
     EXPECT_NE(layout.lines[0].pieces[2].font, latin.get());
+}
+
+// A fallback face opens when a text first needs a glyph of it: Latin texts never open the CJK
+// collection or the Thai faces (here: files that would not open, and say so only once asked).
+TEST_F(Text, FallbackFacesOpenOnlyWhenATextNeedsThem) {
+    test::TempFolder fonts;
+    std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", fonts / "NotoSans-Regular.ttf");
+    for (const char* broken : {"NotoSansCJK-Regular.ttc", "NotoSansThai-Regular.ttf", "Loma.ttf"}) {
+        std::ofstream(fonts / broken) << "not a font";
+    }
+    engine::FontLibrary::SetSearchFolders({fonts.Path().string()});
+    engine::LogCapture log;
+    auto latin = engine::FontLibrary::ForLanguage("EN");
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(engine::LayOutText(engine::ParseRichText("Cat", true), latin.get(), 32, 0).missingGlyphs, 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(engine::LayOutText(engine::ParseRichText("猫猫", true), latin.get(), 32, 0).missingGlyphs, 2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 3u) << "each of the three fallbacks, once";
+    engine::FontLibrary::SetSearchFolders(
+        {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/tlwg"});
 }
 
 TEST_F(Text, LinesWrapAtBlanksAndThePreferredHeightCountsThem) {
