@@ -18,13 +18,6 @@ DevPanel::DevPanel(Renderer& renderer) {
     ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no file beside the game
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    fontAtlas = Texture::FromImage(
-        RgbaImage{width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)},
-        "imgui-font");
-    io.Fonts->SetTexID(static_cast<ImTextureID>(fontAtlas.get()));
     io.KeyMap[ImGuiKey_Backspace] = 8;
     io.KeyMap[ImGuiKey_Enter] = 13;
     io.KeyMap[ImGuiKey_Escape] = 27;
@@ -47,6 +40,7 @@ void DevPanel::Update() {
     }
     ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
+    if (!fontAtlas) BuildFontAtlas(io);
     io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
     const Vec2 pointer = Input::mousePosition();
@@ -61,6 +55,17 @@ void DevPanel::Update() {
     windows();
     ImGui::EndFrame();
     capturing = io.WantCaptureMouse;
+}
+
+// Rasterised the first time the panel shows: a game nobody opens it in never pays for it.
+void DevPanel::BuildFontAtlas(ImGuiIO& io) {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    fontAtlas = Texture::FromImage(
+        RgbaImage{width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)},
+        "imgui-font");
+    io.Fonts->SetTexID(static_cast<ImTextureID>(fontAtlas.get()));
 }
 
 void DevPanel::Draw(RenderBackend& backend) {

@@ -9,6 +9,7 @@
 #include "engine/util/Event.h"
 
 struct ImGuiContext;
+struct ImGuiIO;
 
 namespace engine {
 
@@ -40,6 +41,7 @@ public:
     void Update();
 
 private:
+    void BuildFontAtlas(ImGuiIO& io);
     void Draw(RenderBackend& backend);
 
     ImGuiContext* context = nullptr;
