@@ -93,7 +93,9 @@ int BFD_NewCat::TakePet(bool free) {
                                TutorialFlags::IsSecondTutorialFinished() ? CatDataNodes::NoCat : 0);
     if (!purchase.Commit()) {
         engine::Log::Error("BFD_NewCat: pet " + std::to_string(cat) + " could not be kept; the gems stay");
+        // The wallet and the walking pets' places read the store again: it holds neither payment nor place.
         Inventory::LoadSavedData();
+        KittyShuffle::UpdateData();
         return -1;
     }
     return cat;

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "core/widgets/AnimatedButton.h"
+#include "engine/store/PrefTransaction.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "pets/KittyShuffle.h"
 #include "pets/box/PetBoxFixture.h"
+#include "rooms/CatManager.h"
 #include "shell/MainMenu.h"
 
 namespace {
@@ -93,6 +96,19 @@ TEST_F(BFD_NewCatTest, TheNewPetTakesAPlaceInTheRoomTheFirstUntilTheSecondLesson
     const int second = Purchase().PurchasedCatID;
     EXPECT_EQ(h.store().GetInt("Room_1_Slot_0"), second);
     EXPECT_NE(RoomOfCat(first), -1) << "the pet on the first place moved to a free one";
+}
+
+TEST_F(BFD_NewCatTest, APurchaseTheStoreCannotKeepTakesNoGemsAndGivesNoPlace) {
+    SetGems(20);
+    OpenReveal();
+    // Something the new pet sets off cannot keep its own writes: the purchase falls with them.
+    const engine::Connection failing = CatManager::CatUnlocked.Connect([this](int) { engine::PrefTransaction lost(h.store()); });
+    Purchase().CallCatPurchase();
+    EXPECT_TRUE(h.log().ContainsPart("could not be kept; the gems stay"));
+    EXPECT_EQ(Inventory::GetGemCount(), 20);
+    EXPECT_EQ(CatsOwned(), 0);
+    EXPECT_FALSE(Purchase().CatPurchased);
+    EXPECT_TRUE(KittyShuffle::takenNodes().empty()) << "the walking pets' places agree with the store";
 }
 
 TEST_F(BFD_NewCatTest, WithTheWholeLineOwnedTheBuyControlIsOffAndNoGemsGo) {
