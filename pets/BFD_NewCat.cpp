@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
+#include "engine/util/Services.h"
 #include "pets/CatDataNodes.h"
 #include "pets/CatPurchaser.h"
 #include "pets/KittyShuffle.h"
@@ -34,6 +35,18 @@ namespace {
 constexpr int kHeadlineMaterial = 3;
 
 }  // namespace
+
+BFD_NewCat::BFD_NewCat() {
+    // The free gift and the close listeners last for the run: a fresh start has neither.
+    static const bool resetRegistered = [] {
+        engine::StaticState::OnReset([] {
+            isFree = false;
+            OnClose.DisconnectAll();
+        });
+        return true;
+    }();
+    (void)resetRegistered;
+}
 
 void BFD_NewCat::Fields(engine::FieldBinder& f) {
     f("ShareButton", ShareButton);

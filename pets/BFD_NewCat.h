@@ -33,6 +33,7 @@ public:
     // The reveal closed, with the last pet it gave.
     static inline engine::Event<int> OnClose;
 
+    BFD_NewCat();
     void Fields(engine::FieldBinder& f) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "pets/box/PetBoxFixture.h"
 #include "rooms/CatManager.h"
 #include "shell/MainMenu.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -139,6 +140,18 @@ TEST_F(BFD_NewCatTest, AFreePurchaseWithinTwoSecondsOfTheLastIsPaid) {
     Purchase().CallCatPurchase();
     EXPECT_EQ(Inventory::GetGemCount(), 5);
     EXPECT_EQ(CatsOwned(), 3);
+}
+
+TEST(BFD_NewCatRun, AFreshStartHasNoFreeGiftPendingAndNobodyListeningForTheClose) {
+    engine::Connection listening;
+    {
+        test::Harness game;
+        game.Create("Reveal")->AddComponent<BFD_NewCat>();
+        BFD_NewCat::isFree = true;
+        listening = BFD_NewCat::OnClose.Connect([](int) {});
+    }
+    EXPECT_FALSE(BFD_NewCat::isFree);
+    EXPECT_TRUE(BFD_NewCat::OnClose.Empty());
 }
 
 TEST_F(BFD_NewCatTest, TheMainMenusFifthButtonOpensTheReveal) {

@@ -22,7 +22,6 @@ protected:
         Load(1);
         ASSERT_TRUE(CatBoxManager::instance && CatBoxManager::instance->catbox);
     }
-    void TearDown() override { BFD_NewCat::isFree = false; }
 
     void Load(int room) {
         RoomController::LoadRoom(room);
