@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationHooks.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/util/Services.h"
 #include "pets/AnimalEventController.h"
 #include "pets/AnimalEventNode.h"
 #include "pets/AnimalEventUI.h"
@@ -32,6 +33,14 @@
 #include "rooms/PetPlacement.h"
 
 void RegisterPetComponents() {
+    // The rooms' hooks into pet care and the walking pets go with the game's static state, as in a
+    // fresh process; registering fills them again.
+    static const bool hooksReset = (engine::StaticState::OnReset([] {
+                                        CareAction::running = nullptr;
+                                        PetPlacement::place = nullptr;
+                                    }),
+                                    true);
+    (void)hooksReset;
     engine::ComponentRegistry::Register<CatLogWindow>("CatLogWindow");
     engine::ComponentRegistry::Register<CatInfoWindow>("CatInfoWindow");
     engine::AnimationHooks::Register<CatLogSlot>("OnClick", &CatLogSlot::OnClick);

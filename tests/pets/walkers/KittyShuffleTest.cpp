@@ -13,6 +13,8 @@
 #include "engine/util/Random.h"
 #include "pets/KittyShuffle.h"
 #include "pets/KittyShuffleActions.h"
+#include "rooms/CareAction.h"
+#include "rooms/PetPlacement.h"
 #include "rooms/RoomController.h"
 #include "rooms/RoomRegistration.h"
 #include "support/Harness.h"
@@ -203,6 +205,21 @@ TEST_F(WalkingPetPlaces, TheListsFollowAWipedStoreAndABoughtRoom) {
     ASSERT_TRUE(KittyShuffle::freeNodesPerRoom().contains(2));
     EXPECT_EQ(KittyShuffle::freeNodesPerRoom().at(2).size(), 5u);
     ExpectListsAgreeWithStore();
+}
+
+// A fresh start has no hook left from the last game: until the pets register, a cat back from a
+// trip stands nowhere and no care action holds the room.
+TEST(PetHooks, GoWithTheGameAndComeBackWithTheNextOne) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        {
+            test::Harness game;
+            EXPECT_TRUE(PetPlacement::place);
+            EXPECT_TRUE(CareAction::running);
+        }
+        EXPECT_FALSE(PetPlacement::place);
+        EXPECT_FALSE(CareAction::running);
+    }
 }
 
 }  // namespace
