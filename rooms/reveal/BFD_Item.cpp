@@ -34,12 +34,6 @@
 #include "rooms/strip/CatSlot.h"
 #include "rooms/strip/TimerManager.h"
 
-namespace {
-
-
-
-}  // namespace
-
 void BFD_Item::Fields(engine::FieldBinder& f) {
     f("ShareButton", ShareButton);
     f("TapBlocker", TapBlocker);
