@@ -117,13 +117,21 @@ Raster Icon(const std::string& name) {
         r.FillRect(12, 22, 72, 52, Rgba{120, 200, 250, 255});
         r.FillTriangle(38, 32, 38, 64, 64, 48, kWhite);
     } else if (name == "offerwall") {
-        // A wall of offer tiles, one with a gem.
+        // A wall of offer tiles, one with a gem, framed so that it shows on the yellow offers button too.
+        r.FillRoundedRect(2, 2, 92, 92, 10, Rgba{170, 100, 30, 255});
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                r.FillRect(8 + column * 28, 8 + row * 28, 24, 24, Rgba{250, 200, 60, 255});
+                r.FillRect(8 + column * 28, 8 + row * 28, 24, 24, kWhite);
             }
         }
         r.FillTriangle(40, 44, 56, 44, 48, 58, Rgba{40, 170, 220, 255});
+    } else if (name == "share") {
+        // Three dots joined: pass the picture on.
+        r.FillCapsule(26, 48, 70, 22, 6, kWhite);
+        r.FillCapsule(26, 48, 70, 74, 6, kWhite);
+        r.FillCircle(26, 48, 15, kWhite);
+        r.FillCircle(70, 22, 15, kWhite);
+        r.FillCircle(70, 74, 15, kWhite);
     } else if (name == "heart") {
         const Rgba red{230, 50, 80, 255};
         r.FillCircle(30, 36, 22, red);

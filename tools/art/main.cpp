@@ -86,7 +86,7 @@ std::vector<Picture> Catalogue() {
     add("Sprites/generic-item-image", [] { return art::GenericItem(); });
     add("AnimationSprites/Dogs/UnknownCatIcon", [] { return art::UnknownPet(); });
     add("AppIcon", [] { return art::AppIcon(); });  // installed for the desktop's menu
-    for (const char* icon : {"coin", "gem", "bell", "portal", "heart", "video", "offerwall", "find"}) {
+    for (const char* icon : {"coin", "gem", "bell", "portal", "heart", "video", "offerwall", "find", "share"}) {
         add(std::string("UI/Icons/") + icon, [=] { return art::Icon(icon); });
     }
     const std::pair<const char*, art::Rgba> buttons[] = {{"green", {90, 190, 90, 255}}, {"blue", {70, 140, 230, 255}},
