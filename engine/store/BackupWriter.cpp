@@ -41,12 +41,33 @@ bool SyncToDisk(const fs::path& path, int flags) {
     return synced;
 }
 
-// The store's verdict, "ok" when it is sound.
-std::string QuickCheck(const Connection& db) {
-    Statement check = Prepare(db, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return db.Error();
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+// The verdict on the store (or an attached file), "ok" when it is sound.
+std::string QuickCheck(const Connection& db, const char* check = "PRAGMA quick_check") {
+    Statement verdict = Prepare(db, check);
+    if (!verdict || sqlite3_step(verdict.get()) != SQLITE_ROW) return db.Error();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(verdict.get(), 0));
     return text ? text : "";
+}
+
+// The backup is sound and holds exactly the store's preferences (a start after a clean quit): a
+// copy would only write the same again.
+bool HoldsTheSame(const Connection& db, const fs::path& backup) {
+    std::error_code code;
+    if (!fs::is_regular_file(backup, code)) return false;
+    Statement attach = Prepare(db, "ATTACH ?1 AS kept");
+    if (!attach) return false;
+    const std::string name = backup.string();
+    sqlite3_bind_text(attach.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (sqlite3_step(attach.get()) != SQLITE_DONE) return false;
+    struct Detach {
+        const Connection& db;
+        ~Detach() { sqlite3_exec(db.handle, "DETACH kept", nullptr, nullptr, nullptr); }
+    } detach{db};
+    if (QuickCheck(db, "PRAGMA kept.quick_check") != "ok") return false;
+    Statement differ = Prepare(db,
+                               "SELECT EXISTS (SELECT key, kind, value FROM main.prefs EXCEPT SELECT key, kind, value FROM kept.prefs) "
+                               "OR EXISTS (SELECT key, kind, value FROM kept.prefs EXCEPT SELECT key, kind, value FROM main.prefs)");
+    return differ && sqlite3_step(differ.get()) == SQLITE_ROW && sqlite3_column_int(differ.get(), 0) == 0;
 }
 
 std::string Copy(const Connection& db, const fs::path& into) {
@@ -116,6 +137,7 @@ bool BackupWriter::Write(const fs::path& store, const fs::path& backup) {
         Log::Warning(kept + "the store \"" + store.string() + "\" fails its check (" + verdict + ").");
         return false;
     }
+    if (HoldsTheSame(db, backup)) return true;
     fs::path fresh = backup;
     fresh += "-new";
     std::error_code code;

@@ -292,6 +292,30 @@ TEST_F(SqlitePrefStoreDamage, ARefreshedBackupBringsBackTheProgressMadeSinceTheS
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error)[0].starts_with(MovedLine("file is not a database")));
 }
 
+// A start after a clean quit finds the backup holding the game already and writes nothing;
+// progress since is copied.
+TEST_F(SqlitePrefStoreDamage, ABackupHoldingTheStoreAlreadyIsLeftAsItIs) {
+    {
+        SqlitePrefStore store(file);
+        store.RefreshBackup();
+    }
+    const auto made = fs::last_write_time(backup);
+    const std::string before = Contents(backup);
+    {
+        SqlitePrefStore store(file);
+        store.WaitForBackup();
+    }
+    EXPECT_EQ(fs::last_write_time(backup), made);
+    EXPECT_TRUE(Contents(backup) == before);
+
+    SqlitePrefStore store(file);
+    store.SetInt("gems", 6);
+    store.RefreshBackup();
+    store.WaitForBackup();
+    SqlitePrefStore fromBackup(backup);
+    EXPECT_EQ(fromBackup.GetInt("gems"), 6);
+}
+
 TEST_F(SqlitePrefStoreDamage, DamagedPagesFailTheCheckAndTheBackupIsRestored) {
     {
         SqlitePrefStore store(file);
