@@ -147,5 +147,9 @@ void GameInitializer::SetCheckPointGardenOne() {
     }
     for (int item : {0, 1, 5, 6}) OrvoSave::SetPairedIntValue(MixedKeys::RoomItem, item, 0, 1);
     prefs.SetInt(TutorialFlags::FirstFlagKey, 1);
-    checkpoint.Commit();
+    if (!checkpoint.Commit()) {
+        engine::Log::Error("GameInitializer: the checkpoint could not be kept; the saved game stands as it was");
+        // The walking pets' places were read from the writes that were lost.
+        KittyShuffle::UpdateData();
+    }
 }

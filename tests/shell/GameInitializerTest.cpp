@@ -11,7 +11,9 @@
 #include "engine/store/SqlitePrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Services.h"
+#include "pets/KittyShuffle.h"
 #include "rooms/LoadedRoom.h"
+#include "support/KillPointStore.h"
 #include "support/TempFolder.h"
 #include "core/wallet/Inventory.h"
 #include "engine/scene/RunOptions.h"
@@ -207,6 +209,19 @@ TEST_F(Checkpoint, RebuildsTheSmallSavedGameInADevelopmentRun) {
                                                          "Room_5Item_0", "Room_6Item_0", "Tutorial_Finished_Shed"}));
     EXPECT_EQ(h.store().GetInt("Room_0_Slot_0", -1), 0) << "pet 0 stands in the first room";
     EXPECT_EQ(h.store().GetInt("Room_1_Slot_2"), 4) << "the owned cat stands in the garden";
+}
+
+TEST_F(Checkpoint, ACheckpointTheStoreCannotKeepSaysSoAndLeavesNoPetStanding) {
+    Dev(true);
+    GameInitializer* game = StartGame();
+    auto store = std::make_shared<test::KillPointStore>();
+    store->SetInt("Cat_4", 1);
+    store->failCommits = true;
+    engine::Services::Install<engine::PrefStore>(store);
+    game->SetCheckPointGardenOne();
+    EXPECT_TRUE(h.log().Contains("GameInitializer: the checkpoint could not be kept; the saved game stands as it was"));
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"Cat_4"});
+    EXPECT_TRUE(KittyShuffle::takenNodes().empty()) << "the walking pets' places agree with the store";
 }
 
 TEST_F(Checkpoint, DoesNothingOutsideADevelopmentRun) {
