@@ -1,5 +1,6 @@
 #include "tools/art/ItemArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/Sketch.h"
@@ -125,20 +126,144 @@ void Safe(Sketch& s, const Colours& c) {
     for (float x : {30.0f, 90.0f}) s.Rect(x, 110, 8, 8, ink);
 }
 
+void Door(Sketch& s, const Colours& c) {
+    s.RoundedRect(28, 8, 72, 110, 30, c.line), s.RoundedRect(33, 13, 62, 102, 26, c.main);
+    s.RoundedRect(42, 24, 44, 36, 18, c.light), s.Rect(42, 68, 44, 38, c.main.Darker(0.9f));
+    s.Circle(82, 72, 5, c.second);
+}
+
+void Rug(Sketch& s, const Colours& c) {
+    s.Quad(24, 62, 104, 62, 122, 108, 6, 108, c.line), s.Quad(28, 65, 100, 65, 116, 104, 12, 104, c.main);
+    s.Quad(44, 74, 84, 74, 92, 96, 36, 96, c.second);
+    for (float x = 12; x <= 116; x += 13) s.Rect(x, 108, 4, 8, c.line);
+}
+
+void Clock(Sketch& s, const Colours& c) {
+    s.Circle(64, 62, 48, c.line), s.Circle(64, 62, 42, kWhite);
+    for (int i = 0; i < 12; ++i) {
+        const float a = i * kPi / 6;
+        s.Circle(64 + 34 * std::cos(a), 62 + 34 * std::sin(a), 3, c.line);
+    }
+    s.Line(64, 62, 64, 34, 5, c.line), s.Line(64, 62, 84, 62, 5, c.line);
+    s.Circle(64, 62, 5, c.second);
+}
+
+void Fish(Sketch& s, const Colours& c) {
+    s.Triangle(90, 62, 122, 36, 122, 88, c.line);
+    s.Ellipse(62, 62, 48, 30, c.line), s.Ellipse(62, 62, 44, 26, c.main);
+    s.Triangle(54, 38, 78, 38, 66, 22, c.second);
+    s.Circle(36, 56, 7, kWhite), s.Circle(34, 56, 4, c.line);
+}
+
+void Boat(Sketch& s, const Colours& c) {
+    s.Rect(62, 14, 5, 66, c.line);
+    s.Triangle(68, 16, 68, 72, 108, 72, c.light), s.Triangle(60, 26, 60, 72, 28, 72, c.second);
+    s.Quad(10, 80, 118, 80, 98, 110, 30, 110, c.line), s.Quad(16, 83, 112, 83, 94, 106, 34, 106, c.main);
+}
+
+void Bell(Sketch& s, const Colours& c) {
+    s.Circle(64, 18, 8, c.line);
+    s.Quad(44, 28, 84, 28, 104, 96, 24, 96, c.line), s.Quad(47, 31, 81, 31, 100, 92, 28, 92, c.main);
+    s.Ellipse(64, 30, 20, 10, c.line), s.Ellipse(64, 30, 16, 7, c.main);
+    s.Rect(18, 92, 92, 10, c.line), s.Circle(64, 108, 9, c.second);
+}
+
+void Crystal(Sketch& s, const Colours& c) {
+    auto shard = [&](float x, float top, float half, float bottom, Rgba colour) {
+        s.Quad(x, top, x + half, top + half, x, bottom, x - half, top + half, colour);
+    };
+    shard(40, 46, 16, 112, c.line), shard(40, 50, 13, 108, c.second);
+    shard(88, 40, 16, 112, c.line), shard(88, 44, 13, 108, c.second);
+    shard(64, 10, 22, 114, c.line), shard(64, 15, 18, 110, c.main);
+    s.Triangle(64, 15, 64, 60, 50, 33, c.light);
+}
+
+void Chair(Sketch& s, const Colours& c) {
+    s.RoundedRect(30, 10, 68, 60, 14, c.line), s.RoundedRect(35, 15, 58, 52, 11, c.main);
+    s.RoundedRect(22, 64, 84, 20, 8, c.line), s.RoundedRect(26, 67, 76, 14, 6, c.second);
+    for (float x : {28.0f, 92.0f}) s.Rect(x, 84, 8, 30, c.line);
+}
+
 using Painter = void (*)(Sketch&, const Colours&);
-constexpr Painter kThings[] = {Vase, Cushion, Lamp, Shell, Plant, Frame, Books, Ball, Chest, Candle, Star, Teacup};
+
+// A kind of thing: its name, the words that name it in a description (each the beginning of a
+// word), and its painter.
+struct Kind {
+    std::string_view name;
+    std::string_view words;
+    Painter paint;
+};
+
+// The first twelve go round by number for the items whose description names none of the kinds.
+// The word earliest in the text wins, the longer one where two begin there ("doormat" over "door").
+constexpr Kind kKinds[] = {
+    {"vase", "vase jar bottle bowl urn", Vase},
+    {"cushion", "cushion pillow beanbag blanket hammock", Cushion},
+    {"lamp", "lamp lantern chandelier", Lamp},
+    {"shell", "shell clam pearl oyster", Shell},
+    {"plant", "plant cactus coral seaweed lily lilies flower tree fern moss mushroom", Plant},
+    {"frame", "painting picture portrait mirror map poster", Frame},
+    {"books", "book notebook", Books},
+    {"ball", "ball bubble globe planet orb", Ball},
+    {"chest", "chest treasure box crate trunk", Chest},
+    {"candle", "candle", Candle},
+    {"star", "star", Star},
+    {"teacup", "teacup teapot cup cocoa mug tea", Teacup},
+    {"boat", "boat ship anchor raft lighthouse", Boat},
+    {"door", "door gate tunnel", Door},
+    {"rug", "rug carpet doormat mat", Rug},
+    {"clock", "clock sundial hourglass compass", Clock},
+    {"fish", "fish goldfish shark octopus jellyfish crab turtle duck", Fish},
+    {"bell", "bell chime", Bell},
+    {"crystal", "crystal quartz geode gem ruby emerald sapphire opal jade diamond amethyst meteorite", Crystal},
+    {"chair", "chair armchair sofa stool bench", Chair},
+};
+constexpr int kRoundKinds = 12;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where the text first has a word beginning with `word`, ignoring case; npos when nowhere.
+std::size_t FirstWordStart(std::string_view text, std::string_view word) {
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        if (at > 0 && IsLetter(text[at - 1])) continue;
+        std::size_t i = 0;
+        while (i < word.size() && (text[at + i] | 0x20) == word[i]) ++i;
+        if (i == word.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
+const Kind& KindOf(int room, int item, std::string_view description) {
+    const Kind* named = nullptr;
+    std::size_t earliest = std::string_view::npos, longest = 0;
+    for (const Kind& kind : kKinds) {
+        for (std::size_t from = 0; from < kind.words.size();) {
+            const std::size_t end = std::min(kind.words.find(' ', from), kind.words.size());
+            const std::string_view word = kind.words.substr(from, end - from);
+            const std::size_t at = FirstWordStart(description, word);
+            if (at < earliest || (at == earliest && at != std::string_view::npos && word.size() > longest)) {
+                earliest = at, longest = word.size(), named = &kind;
+            }
+            from = end + 1;
+        }
+    }
+    return named ? *named : kKinds[(item + room * 5) % kRoundKinds];
+}
 
 }  // namespace
 
-Raster RoomItem(int room, int item) {
+std::string_view RoomItemKind(int room, int item, std::string_view description) {
+    return KindOf(room, item, description).name;
+}
+
+Raster RoomItem(int room, int item, std::string_view description) {
     const float hue = room * 0.25f + item * kGolden;
     const Colours c{Rgba::FromHue(hue, 0.5f, 0.92f), Rgba::FromHue(hue, 0.6f, 0.55f),
                     Rgba::FromHue(hue + 0.45f, 0.5f, 0.9f), Rgba::FromHue(hue, 0.25f, 0.98f)};
     Sketch s(128, 128);
     s.Ellipse(64, 118, 44, 7, Rgba{0, 0, 0, 50});
-    constexpr int kKinds = sizeof kThings / sizeof kThings[0];
     constexpr int kSafeRoom = 0, kSafeItem = 22;
-    const Painter paint = room == kSafeRoom && item == kSafeItem ? Safe : kThings[(item + room * 5) % kKinds];
+    const Painter paint = room == kSafeRoom && item == kSafeItem ? Safe : KindOf(room, item, description).paint;
     paint(s, c);
     return s.Finish();
 }

@@ -1,6 +1,7 @@
 // Draws a placeholder for every picture a resource path of the game names, into the build's
 // generated folder (mirroring the resource paths), so every sprite the game loads exists before an
-// artist has made it. Usage: mirth_placeholder_art <generated folder>
+// artist has made it; an item shows the thing its description in the room's text sheet names.
+// Usage: mirth_placeholder_art <generated folder> <text sheets folder>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "tools/art/CareArt.h"
 #include "tools/art/ItemArt.h"
+#include "tools/art/ItemTexts.h"
 #include "tools/art/Painters.h"
 #include "tools/art/PetArt.h"
 #include "tools/art/PetBoxArt.h"
@@ -35,7 +37,7 @@ struct Picture {
     std::function<art::Raster()> paint;
 };
 
-std::vector<Picture> Catalogue() {
+std::vector<Picture> Catalogue(const std::filesystem::path& texts) {
     std::vector<Picture> all;
     auto add = [&](std::string path, std::function<art::Raster()> paint) {
         all.push_back({std::move(path) + ".png", std::move(paint)});
@@ -45,8 +47,11 @@ std::vector<Picture> Catalogue() {
         add(folder + "/Background", [=] { return art::RoomBackground(room); });
         add(folder + "/Splash/room" + std::to_string(room), [=] { return art::RoomSplash(room, false); });
         add(folder + "/Splash/blueprint" + std::to_string(room), [=] { return art::RoomSplash(room, true); });
+        const std::vector<std::string> descriptions =
+            art::ItemDescriptions(texts / ("Room_" + std::to_string(room) + ".tsv"), kItemsPerRoom);
         for (int item = 0; item < kItemsPerRoom; ++item) {
-            add(folder + "/RoomItems/Item_" + std::to_string(item), [=] { return art::RoomItem(room, item); });
+            add(folder + "/RoomItems/Item_" + std::to_string(item),
+                [=, description = descriptions[item]] { return art::RoomItem(room, item, description); });
         }
         const std::string pets = "AnimationSprites/Dogs/Room_" + ThreeDigits(room);
         for (int pet = 0; pet < kPetsPerRoom; ++pet) {
@@ -184,13 +189,13 @@ bool Write(const PictureObject& picture, const std::filesystem::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <generated folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <generated folder> <text sheets folder>\n", argv[0]);
         return 2;
     }
     const std::filesystem::path root = argv[1];
     int failed = 0;
-    const auto pictures = Catalogue();
+    const auto pictures = Catalogue(argv[2]);
     for (const Picture& picture : pictures) {
         if (!picture.paint().Save(root / picture.path)) {
             std::fprintf(stderr, "could not write %s\n", (root / picture.path).string().c_str());

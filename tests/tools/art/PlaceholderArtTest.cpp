@@ -41,6 +41,32 @@ TEST(PlaceholderArt, NothingThePlayerMeetsInTheRoomSpells) {
 }
 
 // Shrinking smooths edges without a dark fringe: a see-through pixel lends its block no colour.
+// An item shows the thing its description names first, whatever its number, and spells nothing.
+TEST(PlaceholderArt, AnItemShowsTheThingItsDescriptionNames) {
+    const struct {
+        int room, item;
+        const char* description;
+        const char* kind;
+    } cases[] = {
+        {0, 0, "Every home needs a door, even a magical one.", "door"},
+        {0, 2, "This lamp only lights up when someone tells a joke.", "lamp"},
+        {0, 7, "Bookshelves hold stories, and sometimes a lost snack.", "books"},
+        {0, 69, "Lighthouse in a jar, for very small ships.", "boat"},
+        {0, 54, "The doormat says Welcome in every language.", "rug"},
+        {1, 5, "QUARTZ points the way to the nearest adventure.", "crystal"},
+        {0, 16, "A clock that only tells tea time.", "clock"},
+        {0, 94, "A goldfish who believes he's a shark.", "fish"},
+        {0, 79, "A bell that rings whenever a friend arrives.", "bell"},
+        {0, 14, "A rocking chair that rocks by itself.", "chair"},
+        {0, 3, "Somebody mistook a restart for a rest.", "shell"},  // no word names a kind: by number
+        {0, 12, "", "vase"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(art::RoomItemKind(c.room, c.item, c.description), c.kind) << c.description;
+        EXPECT_FALSE(art::RoomItem(c.room, c.item, c.description).spelled()) << c.description;
+    }
+}
+
 TEST(PlaceholderArt, ShrinkingAveragesOnlyWhatIsThere) {
     art::Raster big(4, 2);
     big.FillRect(0, 0, 1, 1, {200, 40, 40, 255});
