@@ -33,6 +33,9 @@
 #include "rooms/DressUnicorn.h"
 #include "rooms/camera/CameraDrag.h"
 #include "rooms/camera/CameraFocus.h"
+#include "rooms/status/DogCard.h"
+#include "rooms/status/DoggoUI.h"
+#include "pets/CatInfoWindow.h"
 #include "shell/CanvasManager.h"
 #include "shell/GameInitializer.h"
 
@@ -331,6 +334,21 @@ TEST_F(GameSceneTest, ATripFromSendToRevealPaysCoinsFromThePetAndEndsWithThePetH
     EXPECT_FLOAT_EQ(CanvasManager::instance->UpperGroup->alpha, 1) << "the HUD is back";
     EXPECT_FALSE(panel.activeInHierarchy()) << "no count and no bell for a pet at home";
     ExpectNoWarnings(h.log());
+}
+
+// The new pet's card shows the pet as large as its profile does: a dot there is no pet to meet.
+TEST_F(GameSceneTest, TheNewPetsCardShowsItsPetAsLargeAsTheProfile) {
+    DogCard& card = *Find("MainCanvas/NewPetReveal/DogCard")->GetComponent<DogCard>();
+    card.object().SetActive(true);
+    card.OpenCard(0);
+    CanvasManager::instance->EnableCatInfo(0);
+    h.StepSeconds(1);  // both windows opened out to their full size
+    const CatInfoWindow& profile = *Find("MainCanvas/CatInfo")->GetComponent<CatInfoWindow>();
+    ASSERT_TRUE(card.uiDOG && card.uiDOG->dressOBJ && profile.dogUI && profile.dogUI->dressOBJ);
+    const engine::Vec2 onCard = card.uiDOG->dressOBJ->object().transform().lossyScale();
+    const engine::Vec2 inProfile = profile.dogUI->dressOBJ->object().transform().lossyScale();
+    EXPECT_NEAR(onCard.x, inProfile.x, 1e-4f);
+    EXPECT_NEAR(onCard.y, inProfile.y, 1e-4f);
 }
 
 }  // namespace
