@@ -175,6 +175,15 @@ Raster Badge(Rgba colour, const std::string& mark) {
     return r;
 }
 
+Raster CheckBadge(Rgba colour) {
+    Raster r(64, 64);
+    r.FillCircle(32, 32, 30, kWhite);
+    r.FillCircle(32, 32, 25, colour);
+    r.FillCapsule(19, 33, 28, 42, 4, kWhite);
+    r.FillCapsule(28, 42, 45, 22, 4, kWhite);
+    return r;
+}
+
 Raster TextSprite(int index) {
     Raster r(64, 64);
     r.FillRoundedRect(2, 2, 60, 60, 14, Rgba::FromHue(index * kGolden, 0.6f, 0.9f));

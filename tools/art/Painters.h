@@ -15,6 +15,8 @@ Raster Icon(const std::string& name);
 Raster ButtonPicture(Rgba colour);
 Raster Panel(Rgba colour);
 Raster Badge(Rgba colour, const std::string& mark);
+// A round badge with a tick: all of something is found.
+Raster CheckBadge(Rgba colour);
 Raster TextSprite(int index);
 
 }  // namespace art

@@ -127,7 +127,7 @@ std::vector<Picture> Catalogue(const std::filesystem::path& texts) {
     add("UI/Panels/panel-dark", [] { return art::Panel({70, 60, 90, 255}); });
     add("UI/Badges/badge-new", [] { return art::Badge({230, 60, 60, 255}, "!"); });
     add("UI/Badges/badge-alert", [] { return art::Badge({240, 150, 30, 255}, "!"); });
-    add("UI/Badges/badge-check", [] { return art::Badge({70, 180, 90, 255}, "+"); });
+    add("UI/Badges/badge-check", [] { return art::CheckBadge({70, 180, 90, 255}); });
     // The pictures <sprite=N> shows in labels, by index (two digits keep byte-wise order).
     for (int n = 0; n < 64; ++n) {
         char name[8];
