@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/store/TrustedClock.h"
 #include "engine/ui/Label.h"
+#include "pets/CatMenuOptionsUI.h"
 #include "rooms/CatManager.h"
 #include "rooms/Doggo.h"
 #include "rooms/ItemManager.h"
@@ -135,19 +137,27 @@ TEST_F(BuyPet, WithEveryPetOwnedNothingIsChargedOrShown) {
 
 namespace {
 
-// The care menu's hint above the pet reads by the trips collected, and names the active pet.
-TEST_F(BuyPet, TheCareMenusHintChangesAtTheFifthTrip) {
-    engine::SceneObject* hint = Doggo::instance->object().Find("CatOptionCanvas/Interactable/TripHint");
+// The care menu's hint above the pet reads by the trips collected: before the fifth trip it names
+// the pet beside the name tag; from then on the name tag alone names it.
+TEST_F(BuyPet, TheCareMenusHintNamesThePetUntilTheFifthTrip) {
+    engine::SceneObject* canvas = Doggo::instance->object().Find("CatOptionCanvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::SceneObject* hint = canvas->Find("Interactable/TripHint");
     ASSERT_NE(hint, nullptr);
-    hint->parent()->SetActive(true);  // the menu opens
-    for (const auto& [trips, experienced] : {std::pair{4, false}, std::pair{5, true}}) {
+    auto* menu = canvas->GetComponent<CatMenuOptionsUI>();  // the menu opens with its name tag
+    ASSERT_NE(menu, nullptr);
+    menu->SetGroupActive(eCatMenus::Interactable, true);
+    menu->SetNameTagActive(true);
+    const std::string name = LanguageWizard::GetDogName(Doggo::instance->GetDog(), 0);
+    for (const auto& [trips, namings] : {std::pair{4, 2}, std::pair{5, 1}}) {
         h.store().SetInt("TravelTimes", trips);
         hint->SetActive(false);
         hint->SetActive(true);
-        EXPECT_EQ(hint->Find("Before")->activeSelf(), !experienced) << trips << " trips";
-        EXPECT_EQ(hint->Find("After")->activeSelf(), experienced) << trips << " trips";
-        EXPECT_EQ(hint->Find(experienced ? "After/Name" : "Before/Name")->GetComponent<engine::Label>()->text(),
-                  LanguageWizard::GetDogName(Doggo::instance->GetDog(), 0));
+        int shown = 0;
+        for (const engine::Label* label : canvas->GetComponentsInChildren<engine::Label>(false))
+            if (label->text() == name) ++shown;
+        EXPECT_EQ(shown, namings) << trips << " trips";
+        EXPECT_EQ(hint->Find("Before")->activeSelf(), trips < 5) << trips << " trips";
     }
 }
 
