@@ -24,6 +24,7 @@
 #include "pets/CatDataNodes.h"
 #include "pets/CatPurchaser.h"
 #include "pets/KittyShuffle.h"
+#include "pets/LocalizedCounter.h"
 #include "rooms/BFDKitty.h"
 #include "rooms/BFD_Audio.h"
 #include "rooms/CatManager.h"
@@ -87,9 +88,11 @@ void BFD_NewCat::ShowPrice() {
         ShowGroup(NotNowButton.Get(), true);
         if (OkButton) OkButton->anchoredPosition = kBuyBeside;
     }
-    // No gems for nothing: with the whole line owned there is nothing to buy.
     if (OkButton) {
+        // No gems for nothing: with the whole line owned there is nothing to buy.
         if (auto* buy = OkButton->object().GetComponent<AnimatedButton>()) buy->interactable = CatPurchaser::AnyCatLeft();
+        // A gift's buy control counts no gems towards a price it does not ask.
+        if (auto* counter = OkButton->object().GetComponentInChildren<LocalizedCounter>(true)) counter->SetEnabled(!isFree);
     }
 }
 

@@ -36,8 +36,15 @@ void LocalizedCounter::Awake() {
         engine::Log::Warning("LocalizedCounter on '" + object().name() + "' has no label to count on");
         return;
     }
-    AddText(*lLocalizer);
     Listen(lLocalizer->TextChanged, [this](LanguageLocalize& localizer) { AddText(localizer); });
+}
+
+void LocalizedCounter::OnEnable() {
+    if (lLocalizer) lLocalizer->DrawText();
+}
+
+void LocalizedCounter::OnDisable() {
+    if (lLocalizer) lLocalizer->DrawText();
 }
 
 std::string LocalizedCounter::Counter(eCurrencyType type, int cap) {
@@ -46,7 +53,7 @@ std::string LocalizedCounter::Counter(eCurrencyType type, int cap) {
 }
 
 void LocalizedCounter::AddText(LanguageLocalize& localizer) {
-    if (!localizer.label) return;
+    if (!enabled() || !localizer.label) return;
     if (productType == eProductType::cat) MaxCount = CatPurchaser::Price();
     engine::Label& label = *localizer.label;
     const std::string counter = Counter(type, MaxCount);

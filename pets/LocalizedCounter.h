@@ -10,7 +10,8 @@
 class LanguageLocalize;
 
 // Adds the player's balance out of the pet box's price to a localised label, for example "3/5"
-// and the gem icon: once when created, then every time the label draws its text again.
+// and the gem icon: once when created, then every time the label draws its text again. Disabled,
+// the label shows its text alone (a free gift counts nothing).
 class LocalizedCounter : public engine::Component {
 public:
     engine::Ref<LanguageLocalize> lLocalizer;
@@ -23,6 +24,8 @@ public:
 
     void Fields(engine::FieldBinder& f) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void AddText(LanguageLocalize& localizer);
 

@@ -20,6 +20,7 @@ protected:
     bool StoreOpen() { return Find("MainCanvas/Store")->activeSelf(); }
     bool BuyOn() { return Find("BFDManager/NewCatReveal/BuyCat")->GetComponent<AnimatedButton>()->interactable; }
     engine::Vec2 BuyAt() { return Purchase().OkButton->anchoredPosition; }
+    std::string BuyText() { return Find("BFDManager/NewCatReveal/BuyCat/Text")->GetComponent<engine::Label>()->text(); }
     // The room whose place the store gives the cat, -1 when none.
     int RoomOfCat(int cat) {
         for (const std::string& key : h.store().Keys()) {
@@ -39,12 +40,14 @@ TEST_F(BFD_NewCatTest, TheRevealShowsThePriceBesideNotNowOrAFreeGiftAlone) {
     EXPECT_EQ(Purchase().NotNowButton->alpha, 1);
     EXPECT_EQ(BuyAt().x, BFD_NewCat::kBuyBeside.x);
     EXPECT_TRUE(BuyOn());
+    EXPECT_EQ(BuyText(), "Buy! \n0/7<sprite=26>");
     Purchase().DisableBFD();
 
     BFD_NewCat::isFree = true;
     OpenReveal();
     EXPECT_EQ(Purchase().NewCatLabel->text(), "");
     EXPECT_EQ(Purchase().PriceLabel->text(), "FREE");
+    EXPECT_EQ(BuyText(), "Buy!") << "a gift counts no gems towards a price";
     EXPECT_EQ(Purchase().NotNowButton->alpha, 0);
     EXPECT_FALSE(Purchase().NotNowButton->interactable);
     EXPECT_EQ(BuyAt().x, BFD_NewCat::kBuyAlone.x);
