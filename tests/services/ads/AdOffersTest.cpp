@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GameWithAds.h"
+#include "app/ExitStatus.h"
+#include "app/Script.h"
 #include "core/save/DateEvents.h"
 #include "core/widgets/AnimatedButton.h"
 #include "engine/platform/ScriptedAdNetwork.h"
@@ -15,6 +18,7 @@
 #include "services/ads/AdBTN.h"
 #include "services/ads/AnimalEvent_AdCat.h"
 #include "services/ads/SceneAdController.h"
+#include "services/ads/StorePage.h"
 
 namespace {
 
@@ -140,6 +144,27 @@ TEST_F(VideoButton, StaysBlockedUntilAVideoIsReadyAndStartsBlockedAtEveryEnablin
     Button()->SetActive(false);
     Button()->SetActive(true);
     EXPECT_TRUE(Blocked());
+}
+
+// A player's swipe across the store's pages, a little over half the screen wide, moves one page:
+// the video page comes second, veiled while no video is ready.
+TEST_F(VideoButton, EachSwipeMovesTheStoreOnePageAndTheVideoPageShowsVeiledWithoutAVideo) {
+    ads->SetVideoAvailable(false);
+    ASSERT_TRUE(game.Tap("StoreButton"));
+    game.StepSeconds(0.5);
+    const auto swipe = [&](const char* line) {
+        return game.Run(app::Script::Parse(std::string(line) + "\nseconds 1\n", "swipe.script"));
+    };
+    for (int page : {1, 2, 3}) {
+        ASSERT_EQ(swipe("drag 420 215 120 215"), app::kExitSuccess);
+        EXPECT_EQ(StorePage::mainPage(), page);
+        if (page == 1) {
+            EXPECT_TRUE(Button()->activeInHierarchy());
+            EXPECT_TRUE(Blocked());
+        }
+    }
+    ASSERT_EQ(swipe("drag 120 215 420 215"), app::kExitSuccess);
+    EXPECT_EQ(StorePage::mainPage(), 2);
 }
 
 TEST_F(VideoButton, ItsVideoPaysTheCountdownsFiftyCoinsAndWithoutACountdownShowsNone) {
