@@ -66,8 +66,8 @@ void CatLogPage::DrawItems() {
         engine::SceneObject* marker = newDogBFDUI.Get();
         if (!marker || id != engine::Prefs().GetInt(NewestPetKey, -1)) continue;
         engine::Prefs().SetInt(NewestPetKey, -1);
-        const engine::Vec2 spot = slot->object().transform().position();
-        marker->transform().SetPosition({spot.x, spot.y - kMarkerDrop * WorldUnit()});
+        // The window may still be growing in: the slot's own frame scales with it, the screen does not.
+        marker->transform().SetPosition(slot->object().transform().TransformPoint({0, -kMarkerDrop}));
         marker->SetActive(true);
         if (static_cast<int>(CatManager::UnlockedCats().size()) == CatManager::MaxCats) engine::SetShown(dogsComplete, true);
     }

@@ -13,8 +13,9 @@ class CatLogPage : public CarouselPageOf<CatLogPage> {
 public:
     static constexpr int totalSlots = 9;
     static constexpr float kDriftLimit = 8.9f;
-    // The newest-pet marker sits this far below its slot, in world units.
-    static constexpr float kMarkerDrop = 0.65f;
+    // The newest-pet marker sits this far below its slot's centre, in the slot's own units: on
+    // its lower edge, wherever the window stands in its opening tween.
+    static constexpr float kMarkerDrop = 48.0f;
     static constexpr const char* NewestPetKey = "DogBFDCatalog";
 
     static int PageLimit() { return PagesFor(CatManager::MaxCats, totalSlots); }

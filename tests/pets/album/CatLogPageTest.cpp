@@ -27,7 +27,7 @@ protected:
         engine::SceneObject* viewport = game.Create("Viewport");
         viewport->transform().SetPosition({270, 480});
         content = game.Create("Content", viewport);
-        marker = game.Create("NewPet");
+        marker = game.Create("NewPet", viewport);
         marker->SetActive(false);
         for (int p = 0; p < 2; ++p) {
             engine::SceneObject* object = game.Create(p == 0 ? "PageA" : "PageB", content);
@@ -57,7 +57,11 @@ protected:
 };
 
 TEST_F(PetAlbumPages, OwnedPetsComeFirstAndTheNewestIsPointedOutOnce) {
+    // The album draws as it opens, while its window is still growing in.
+    engine::Transform& window = content->parent()->transform();
+    window.SetLocalScale({0.5f, 0.5f});
     pages[0]->DrawItems();
+    window.SetLocalScale({1, 1});
     const auto first = Slots(0);
     EXPECT_EQ(first[0]->catId, 0);
     EXPECT_EQ(first[1]->catId, 3);
@@ -66,7 +70,7 @@ TEST_F(PetAlbumPages, OwnedPetsComeFirstAndTheNewestIsPointedOutOnce) {
     ASSERT_TRUE(marker->activeSelf());
     const engine::Vec2 slot = first[1]->object().transform().position();
     EXPECT_FLOAT_EQ(marker->transform().position().x, slot.x);
-    EXPECT_FLOAT_EQ(marker->transform().position().y, slot.y - CatLogPage::kMarkerDrop * CarouselPage::WorldUnit());
+    EXPECT_FLOAT_EQ(marker->transform().position().y, slot.y - CatLogPage::kMarkerDrop) << "on the slot's lower edge";
     EXPECT_EQ(game.store().GetInt(CatLogPage::NewestPetKey), -1);
     marker->SetActive(false);
     pages[0]->DrawItems();
