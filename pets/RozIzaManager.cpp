@@ -71,7 +71,9 @@ void RozIzaManager::SetTriggerTime(engine::DateTime value) { DateEvents::UpdateD
 std::string RozIzaManager::TimeLeft() {
     const engine::TimeSpan left = TriggerTime() - Now();
     if (left.TotalMicroseconds() <= 0) return "0h 0m";
-    return std::to_string(left.Hours()) + "h " + std::to_string(left.Minutes()) + "m";
+    // The next reward can be more than a day away (tomorrow's hour, seen just after midnight):
+    // whole days count in the hours.
+    return std::to_string(left.Days() * 24 + left.Hours()) + "h " + std::to_string(left.Minutes()) + "m";
 }
 
 bool RozIzaManager::CanTrigger() { return TriggerTime() < Now(); }

@@ -146,19 +146,20 @@ TEST_F(GemDog, ARoomWithoutItsNodeLeavesTheFigureHiddenWithAWarning) {
     EXPECT_TRUE(Warned("has no RozIzaNode"));
 }
 
-TEST_F(GemDog, TheTimeLeftDropsWholeDaysAndNeverRunsBelowZero) {
+TEST_F(GemDog, TheTimeLeftCountsWholeDaysInItsHoursAndNeverRunsBelowZero) {
     Start(3, Local(2026, 3, 2, 9, 0));
     game.store().SetInt(RozIzaUI::DailyRewardKey, 1);  // taken at 10:00
     game.trustedClock().Set(Local(2026, 3, 2, 10, 0));
     const auto label = [&] { return Find("MainCanvas/RozIzaWindow/TimeLeft")->GetComponent<engine::Label>()->text(); };
     ASSERT_TRUE(Tap("RozIza"));
-    EXPECT_NE(label().find("8h 0m"), std::string::npos) << label();
+    // Tomorrow at 18:00, 32 hours on.
+    EXPECT_NE(label().find("32h 0m"), std::string::npos) << label();
 
     struct Case {
         double secondsToDue;
         const char* shown;
     };
-    for (const Case& c : {Case{3600 * 5 + 60 * 7 + 30, "5h 7m"}, Case{-60, "0h 0m"}, Case{-3600 * 30, "0h 0m"}}) {
+    for (const Case& c : {Case{3600 * 5 + 60 * 7 + 30, "5h 7m"}, Case{3600 * 25 + 60 * 30, "25h 30m"}, Case{-60, "0h 0m"}, Case{-3600 * 30, "0h 0m"}}) {
         SetDue(Now().AddSeconds(c.secondsToDue));
         EXPECT_EQ(RozIzaManager::TimeLeft(), c.shown) << c.secondsToDue;
     }
