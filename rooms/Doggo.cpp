@@ -1,6 +1,7 @@
 #include "rooms/Doggo.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/localisation/ExtensionMethods.h"
 #include "core/localisation/LanguageWizard.h"
@@ -40,6 +41,7 @@
 #include "rooms/RoomController.h"
 #include "rooms/RoomObject.h"
 #include "rooms/camera/CameraDrag.h"
+#include "rooms/camera/CameraFocus.h"
 #include "rooms/strip/CatSlot.h"
 #include "rooms/status/ActiveDogRecord.h"
 #include "rooms/strip/TimerManager.h"
@@ -53,6 +55,8 @@ constexpr float kFirstTripsCollectWait = 6;
 constexpr float kCollectWait = 1;
 constexpr float kSendWait = 1;
 constexpr float kPortalWait = 2;
+// How far above the pet the view aims while its care menu is open.
+constexpr float kCareFocusOffset = 1.2f;
 constexpr int kItemTextMaterial = 9;
 // The window the loot display leaves open.
 constexpr int kSparedByLoot = 20;
@@ -69,6 +73,11 @@ std::string TimeText(float seconds) {
 // Every listed window but the one at `spared` (-1 spares none).
 void CloseWindows(int spared) {
     if (PopUpManager* popUps = PopUpManager::instance.Get()) popUps->CloseAll(spared);
+}
+
+CameraFocus* RoomFocus() {
+    GameHud* canvas = GameHud::instance.Get();
+    return canvas ? canvas->focus.Get() : nullptr;
 }
 
 AnimatedButton* CurrencyButton() {
@@ -256,6 +265,9 @@ void Doggo::OpenCareMenu() {
             menu->ForceInteractionButtons(care, true);
         }
         menu->SetNameTagActive(true);
+        // The view glides in on the pet, so the whole menu shows even when the pet stood at the screen's edge.
+        if (CameraFocus* focus = RoomFocus()) focus->CallTargetAndZoom(&object(), {}, kCareFocusOffset);
+        careMenuOpen = true;
     } else {
         engine::Log::Warning("Doggo: the pet has no care menu to open");
     }
@@ -273,6 +285,9 @@ void Doggo::OnCatUnselected() {
         menu->SetPortalPriceActive(false);
         menu->SetGroupActive(eCatMenus::Interactable, false);
         menu->SetGroupActive(eCatMenus::Portal, false);
+    }
+    if (std::exchange(careMenuOpen, false)) {
+        if (CameraFocus* focus = RoomFocus()) focus->CallUnfocus({});
     }
     OnCatDeselected();
 }

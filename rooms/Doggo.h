@@ -158,6 +158,8 @@ public:
     bool Locked = false;
     // The first tutorial's send by tap, once a run.
     bool tutorialfirstTap = true;
+    // The view is zoomed in on the pet for its care menu.
+    bool careMenuOpen = false;
     float lastPortalCall = 0;
     float waitALittle = 0;
 

@@ -4,6 +4,7 @@
 #include "pets/CatInteraction.h"
 #include "pets/CatInteractionUI.h"
 #include "pets/CatPetinteraction.h"
+#include "engine/ui/RectTransform.h"
 #include "rooms/Doggo.h"
 #include "shell/CanvasManager.h"
 
@@ -53,6 +54,37 @@ TEST_F(PetCareScene, TheMenusButtonsPetThePetAndOpenItsProfile) {
     ASSERT_TRUE(h.Tap("ProfileButton"));
     h.Step();
     EXPECT_TRUE(Find("MainCanvas/CatInfo")->activeSelf());
+}
+
+// A find that landed at the room's far side leaves the pet at the screen's edge; its menu still
+// opens whole, every button on the screen, and the view goes back to the room's once it closes.
+TEST_F(PetCareScene, TheMenuOpensWithEveryButtonOnScreenForAPetAtTheScreensEdge) {
+    const float roomZoom = RoomCamera().orthographicSize;
+    RoomCamera().object().transform().SetPosition({-2.5f, 0});
+    ASSERT_GT(OnScreen(Doggo::instance->object().transform().position()).x, RoomCamera().pixelWidth() * 0.8f);
+    ASSERT_TRUE(h.Tap("Doggo"));
+    h.StepSeconds(1);
+    const float width = static_cast<float>(RoomCamera().pixelWidth());
+    const float height = static_cast<float>(RoomCamera().pixelHeight());
+    for (const char* button : {"FeedButton", "PetButton", "WashButton", "ProfileButton", "SendButton"}) {
+        SCOPED_TRACE(button);
+        engine::SceneObject* shown = CareButtons()->Find(button);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->activeInHierarchy());
+        for (const engine::Vec2 corner : shown->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+            const engine::Vec2 at = OnScreen(corner);
+            EXPECT_GE(at.x, 0);
+            EXPECT_LE(at.x, width);
+            EXPECT_GE(at.y, 0);
+            EXPECT_LE(at.y, height);
+        }
+    }
+    const engine::Vec2 beside = OnScreen(Doggo::instance->object().transform().position() + engine::Vec2{2.2f, 0});
+    Press(beside);
+    Release(beside);
+    h.StepSeconds(1);
+    EXPECT_FALSE(CareButtons()->activeSelf());
+    EXPECT_FLOAT_EQ(RoomCamera().orthographicSize, roomZoom);
 }
 
 }  // namespace
