@@ -1,5 +1,7 @@
 // Pet care in the game scene: the care menu above the room's pet, the care window over it and the
 // tap beside the pet that closes the menu, as a player who has made two trips meets them.
+#include <algorithm>
+
 #include "GameSceneFixture.h"
 #include "pets/CatInteraction.h"
 #include "pets/CatInteractionUI.h"
@@ -85,6 +87,23 @@ TEST_F(PetCareScene, TheMenuOpensWithEveryButtonOnScreenForAPetAtTheScreensEdge)
     h.StepSeconds(1);
     EXPECT_FALSE(CareButtons()->activeSelf());
     EXPECT_FLOAT_EQ(RoomCamera().orthographicSize, roomZoom);
+}
+
+// Before the fifth trip a note above the menu names the pet and asks for more trips; with the view
+// glided in on the pet it still shows whole under the HUD's buttons and counters.
+TEST_F(PetCareScene, TheFirstTripsNoteShowsWholeUnderTheHud) {
+    ASSERT_TRUE(h.Tap("Doggo"));
+    h.StepSeconds(1);
+    engine::SceneObject* note = Find("Doggo/CatOptionCanvas/Interactable/TripHint/Before");
+    ASSERT_TRUE(note->activeInHierarchy());
+    float noteTop = 0;
+    for (const engine::Vec2 corner : note->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+        noteTop = std::max(noteTop, OnScreen(corner).y);
+    }
+    for (const char* hud : {"MainCanvas/UpperGroup/RoomsButton", "MainCanvas/UpperGroup/StoreButton",
+                            "MainCanvas/CurrencyGroup/Coins", "MainCanvas/CurrencyGroup/Gems"}) {
+        EXPECT_LE(noteTop, Find(hud)->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].y) << hud;
+    }
 }
 
 }  // namespace
